@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/platform.h"
+
+namespace vesmo {
+
+// The program-wide state, all on the GUI thread.
+struct Globals {
+  Text firingPath;
+  Text firingAction;
+  Text newRepeat;
+  Text newAction;
+  int voiceAddress = 0;
+  int voicePhrase = 0;
+  int hotKeyF8 = 0;
+  int hotKeyF9 = 0;
+};
+
+struct Program {
+  Platform& platform;
+  Globals globals;
+  WindowId mainWindow = 0;
+};
+
+}  // namespace vesmo

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/platform.h"
+
+namespace vesmo {
+
+// Start-up, the message loop and the end; never returns.
+[[noreturn]] void programEntry(Platform& platform);
+
+}  // namespace vesmo

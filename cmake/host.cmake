@@ -1,0 +1,14 @@
+# The logic on the simulated platform, with its unit tests and benchmarks.
+find_package(Threads REQUIRED)
+find_package(GTest REQUIRED)
+
+file(GLOB SIM_SOURCES CONFIGURE_DEPENDS platform/sim/*.cpp)
+add_library(vesmo_sim STATIC ${SIM_SOURCES})
+target_link_libraries(vesmo_sim PUBLIC vesmo_logic Threads::Threads)
+
+enable_testing()
+file(GLOB UNIT_TEST_SOURCES CONFIGURE_DEPENDS tests/unit/*.cpp)
+add_executable(unit_tests ${UNIT_TEST_SOURCES})
+target_link_libraries(unit_tests PRIVATE vesmo_sim GTest::gtest GTest::gtest_main)
+include(GoogleTest)
+gtest_discover_tests(unit_tests DISCOVERY_TIMEOUT 60)

@@ -8,17 +8,17 @@ namespace vesmo {
 using WindowId = int;
 
 enum class EventKind {
-  Created,          // the window and all its controls exist
-  Moved,            // placement or display state changed, minimising included
-  TrayNotification, // a = operation code (kTrayShow, kTrayMenu or another)
-  Clicked,          // buttons, check boxes, radio buttons
-  ContentChanged,   // edit boxes, also when the program sets their text
-  ItemSelected,     // combo boxes, by the user
-  DoubleClicked,    // list box item
-  RightButtonDown,  // list box; a = x, b = y
-  MenuSelected,     // source = the item's caption
-  TimerPeriod,      // source = the timer's name
-  HotKey,           // source = the receiving control; a = registration id
+  Created,           // the window and all its controls exist
+  Moved,             // placement or display state changed, minimising included
+  TrayNotification,  // a = operation code (kTrayShow, kTrayMenu or another)
+  Clicked,           // buttons, check boxes, radio buttons
+  ContentChanged,    // edit boxes, also when the program sets their text
+  ItemSelected,      // combo boxes, by the user
+  DoubleClicked,     // list box item
+  RightButtonDown,   // list box; a = x, b = y
+  MenuSelected,      // source = the item's caption
+  TimerPeriod,       // source = the timer's name
+  HotKey,            // source = the receiving control; a = registration id
 };
 
 struct Event {

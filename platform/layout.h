@@ -46,7 +46,7 @@ struct ControlSpec {
   int spinMax = 0;
   std::span<const std::string_view> items;  // combo box items
   int timerPeriod = 0;                      // ms; 0: stopped
-  std::string_view filter;  // open-file dialogs: "description|pattern|..."
+  std::string_view filter;                  // open-file dialogs: "description|pattern|..."
   FontSpec font;
   int pictureId = 0;  // button picture resource; 0: none
 };
@@ -63,7 +63,7 @@ struct MenuSpec {
 };
 
 struct WindowLayout {
-  std::string_view name;   // MainWindow, CustomDaysDialog, VoicePromptDialog
+  std::string_view name;  // MainWindow, CustomDaysDialog, VoicePromptDialog
   std::string_view title;
   Rect rect;  // outer size and place
   bool hasIcon = false;

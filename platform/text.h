@@ -25,8 +25,8 @@ Text cutText(std::string_view text, int start, int length);
 Text replaceAll(std::string_view text, std::string_view sought, std::string_view replacement);
 Text replaceFirst(std::string_view text, std::string_view sought, std::string_view replacement);
 
-// Leading blanks, an optional sign, then decimal digits; anything else stops
-// the number, and a text without digits gives 0.
+// Leading blanks, an optional sign, decimal digits and a fraction; anything
+// else stops the number, and a text without digits gives 0.
 double textToNumber(std::string_view text);
 
 // Whole GBK characters: a lead byte 0x81..0xFE takes the byte after it.

@@ -6,7 +6,10 @@ namespace {
 using K = ControlKind;
 
 constexpr ControlSpec kControls[] = {
-    {.kind = K::Label, .name = "标签1", .caption = "请勾选你要自定义闹钟的日期：", .rect = {8, 8, 176, 24}},
+    {.kind = K::Label,
+     .name = "标签1",
+     .caption = "请勾选你要自定义闹钟的日期：",
+     .rect = {8, 8, 176, 24}},
     {.kind = K::CheckBox, .name = "z1", .caption = "周一", .rect = {56, 40, 80, 24}},
     {.kind = K::CheckBox, .name = "z2", .caption = "周二", .rect = {56, 60, 80, 24}},
     {.kind = K::CheckBox, .name = "z3", .caption = "周三", .rect = {56, 83, 80, 24}},

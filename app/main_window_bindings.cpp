@@ -1,0 +1,31 @@
+#include "app/main_window_bindings.h"
+
+#include "alarms/alarm_file.h"
+#include "alarms/list_commands.h"
+#include "app/confirm_exit.h"
+#include "app/startup.h"
+#include "app/tray.h"
+
+namespace vesmo {
+namespace {
+
+using E = EventKind;
+
+constexpr Binding kBindings[] = {
+    {"", E::Created, bind<onMainWindowCreated>},
+    {"", E::Moved, bind<onMainWindowMoved>},
+    {"", E::TrayNotification, bind<onTrayEvent>},
+    {"列表框1", E::RightButtonDown, bind<onAlarmListRightButton>},
+    {"删除所有项", E::MenuSelected, bind<onDeleteAllMenu>},
+    {"最小化到托盘", E::MenuSelected, bind<onMinimizeToTrayMenu>},
+    {"显示主界面", E::MenuSelected, bind<onShowMainWindowMenu>},
+    {"退出", E::MenuSelected, bind<onExitMenu>},
+};
+
+constexpr WindowBindings kTable{kBindings, onMainWindowClosing};
+
+}  // namespace
+
+const WindowBindings& mainWindowBindings() { return kTable; }
+
+}  // namespace vesmo

@@ -1,0 +1,56 @@
+#include "platform/sim/system_sim.h"
+
+namespace vesmo::sim {
+
+void SimSound::playClip(int clipId, bool loop) {
+  record({.kind = EffectKind::PlayClip, .a = clipId, .b = loop});
+}
+
+void SimSound::playMp3(std::string_view path) {
+  record({.kind = EffectKind::PlayMp3, .text = Text(path)});
+}
+
+void SimSound::stop() { record({.kind = EffectKind::StopSound}); }
+
+void SimRegistry::writeString(std::string_view key, std::string_view name, std::string_view data) {
+  record({.kind = EffectKind::RegistryWrite,
+          .text = Text(name),
+          .caption = Text(key),
+          .detail = Text(data)});
+}
+
+void SimRegistry::deleteValue(std::string_view key, std::string_view name) {
+  record({.kind = EffectKind::RegistryDelete, .text = Text(name), .caption = Text(key)});
+}
+
+void SimProcesses::runCommandLine(std::string_view commandLine, bool hidden) {
+  record({.kind = EffectKind::RunCommand, .text = Text(commandLine), .a = hidden});
+}
+
+void SimProcesses::startProgram(std::string_view path) {
+  record({.kind = EffectKind::StartProgram, .text = Text(path)});
+}
+
+void SimProcesses::shellOpen(std::string_view file) {
+  record({.kind = EffectKind::ShellOpen, .text = Text(file)});
+}
+
+Bytes SimHttp::get(std::string_view url) {
+  record({.kind = EffectKind::HttpGet, .text = Text(url)});
+  return reply_;
+}
+
+void SimHost::setExitRoutine(void (*routine)(void*), void* context) {
+  routine_ = routine;
+  context_ = context;
+}
+
+void SimHost::exitProgram(int code) {
+  if (routine_ != nullptr) std::exchange(routine_, nullptr)(context_);
+  exited_ = true;
+  exitCode_ = code;
+  record({.kind = EffectKind::Exit, .a = code});
+  throw Exited{};
+}
+
+}  // namespace vesmo::sim

@@ -1,10 +1,12 @@
 #include "app/main_window_bindings.h"
 
 #include "alarms/alarm_file.h"
+#include "alarms/checker.h"
 #include "alarms/list_commands.h"
 #include "app/confirm_exit.h"
 #include "app/startup.h"
 #include "app/tray.h"
+#include "voice/speak_time.h"
 
 namespace vesmo {
 namespace {
@@ -19,7 +21,9 @@ constexpr Binding kBindings[] = {
     {"删除所有项", E::MenuSelected, bind<onDeleteAllMenu>},
     {"最小化到托盘", E::MenuSelected, bind<onMinimizeToTrayMenu>},
     {"显示主界面", E::MenuSelected, bind<onShowMainWindowMenu>},
+    {"语音实时播报（热键F9）", E::MenuSelected, bind<speakCurrentTime>},
     {"退出", E::MenuSelected, bind<onExitMenu>},
+    {"定时时钟", E::TimerPeriod, bind<checkAlarms>},
 };
 
 constexpr WindowBindings kTable{kBindings, onMainWindowClosing};

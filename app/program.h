@@ -1,5 +1,6 @@
 #pragma once
 
+#include "alarms/checker_state.h"
 #include "platform/platform.h"
 
 namespace vesmo {
@@ -20,6 +21,7 @@ struct Program {
   Platform& platform;
   Globals globals;
   WindowId mainWindow = 0;
+  CheckerState checker;
 };
 
 }  // namespace vesmo

@@ -8,8 +8,7 @@ namespace {
 
 constexpr std::string_view kActionCaption = "提示！（3秒后自动关闭本信息框...）";
 
-[[noreturn]] void endWithSystemCommand(Program& program, std::string_view notice,
-                                       std::string_view commandLine) {
+void endWithSystemCommand(Program& program, std::string_view notice, std::string_view commandLine) {
   program.platform.ui.showNotice(notice, kActionCaption, kIconInformation, 3000);
   program.platform.processes.runCommandLine(commandLine, true);
   program.platform.host.exitProgram(0);

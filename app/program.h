@@ -18,6 +18,8 @@ struct Globals {
 };
 
 struct Program {
+  explicit Program(Platform& on) : platform(on) {}
+
   Platform& platform;
   Globals globals;
   WindowId mainWindow = 0;

@@ -5,6 +5,6 @@
 namespace vesmo {
 
 // Start-up, the message loop and the end; never returns.
-[[noreturn]] void programEntry(Platform& platform);
+void programEntry(Platform& platform);
 
 }  // namespace vesmo

@@ -1,0 +1,12 @@
+# The end-to-end driver: a console program run under Wine beside VesmoClock.exe
+# that works the app through window messages. It reads the app's own layout to
+# know what the main window must hold.
+get_filename_component(VESMO_E2E_ROOT "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
+file(GLOB E2E_DRIVER_SOURCES CONFIGURE_DEPENDS
+  ${VESMO_E2E_ROOT}/tests/e2e/driver/*.cpp
+  ${VESMO_E2E_ROOT}/resources/layouts/*.cpp)
+add_executable(vesmo_e2e_driver ${E2E_DRIVER_SOURCES})
+target_include_directories(vesmo_e2e_driver PRIVATE ${VESMO_E2E_ROOT} ${VESMO_E2E_ROOT}/resources)
+# The toolchain file links it statically with a wide entry point (wmain).
+target_compile_definitions(vesmo_e2e_driver PRIVATE UNICODE _UNICODE NOMINMAX)
+target_link_libraries(vesmo_e2e_driver PRIVATE user32)

@@ -1,0 +1,61 @@
+#include "platform/win32/ui_win.h"
+
+namespace vesmo::win {
+namespace {
+
+// The loop that sees WM_QUIT hands it on to the loop around it.
+bool isQuit(const MSG& message) {
+  if (message.message != WM_QUIT) return false;
+  PostQuitMessage(int(message.wParam));
+  return true;
+}
+
+}  // namespace
+
+void WinUi::dispatch(MSG& message) {
+  // Keyboard navigation between controls, as dialogs have it.
+  const HWND top = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
+  if (top && GetClassWord(top, GCW_ATOM) == windowClass_ && IsDialogMessageW(top, &message)) {
+    return;
+  }
+  TranslateMessage(&message);
+  DispatchMessageW(&message);
+}
+
+void WinUi::runMessageLoop() {
+  MSG message{};
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) dispatch(message);
+}
+
+void WinUi::runModalDialog(const WindowLayout& layout, EventSink& sink) {
+  const std::shared_ptr<WindowState> dialog = createWindow(layout, sink, false);
+  if (!dialog) return;
+  showCreated(*dialog);
+  MSG message{};
+  while (dialog->handle) {
+    const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+    if (got < 0) return;
+    if (got == 0) {
+      isQuit(message);
+      return;
+    }
+    dispatch(message);
+  }
+}
+
+void WinUi::wait(unsigned ms) {
+  const ULONGLONG deadline = GetTickCount64() + ms;
+  for (;;) {
+    MSG message{};
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+      if (isQuit(message)) return;
+      dispatch(message);
+    }
+    const ULONGLONG now = GetTickCount64();
+    if (now >= deadline) return;
+    MsgWaitForMultipleObjectsEx(0, nullptr, DWORD(deadline - now), QS_ALLINPUT,
+                                MWMO_INPUTAVAILABLE);
+  }
+}
+
+}  // namespace vesmo::win

@@ -1,0 +1,171 @@
+#include <windows.h>
+// commctrl.h needs the types of windows.h.
+#include <commctrl.h>
+
+#include <algorithm>
+
+#include "app_window.h"
+#include "commands.h"
+#include "resources/layouts.h"
+#include "text.h"
+
+namespace e2e {
+
+namespace {
+
+using vesmo::ControlKind;
+using vesmo::ControlSpec;
+
+ScreenRect layoutRect(const vesmo::Rect& r) { return {r.left, r.top, r.width, r.height}; }
+
+const wchar_t* windowClassOf(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::Label:
+      return L"Static";
+    case ControlKind::ComboBox:
+      return L"ComboBox";
+    case ControlKind::ListBox:
+      return L"ListBox";
+    case ControlKind::EditBox:
+    case ControlKind::SpinEditBox:
+      return L"Edit";
+    default:
+      return L"Button";
+  }
+}
+
+bool hasCaption(ControlKind kind) {
+  return kind != ControlKind::ComboBox && kind != ControlKind::ListBox;
+}
+
+HWND upDownOf(HWND parent, HWND edit) {
+  for (HWND child = nullptr; (child = FindWindowExW(parent, child, UPDOWN_CLASSW, nullptr));) {
+    if (HWND(SendMessageW(child, UDM_GETBUDDY, 0, 0)) == edit) return child;
+  }
+  return nullptr;
+}
+
+ScreenRect unite(const ScreenRect& a, const ScreenRect& b) {
+  const int left = std::min(a.left, b.left), top = std::min(a.top, b.top);
+  const int right = std::max(a.left + a.width, b.left + b.width);
+  const int bottom = std::max(a.top + a.height, b.top + b.height);
+  return {left, top, right - left, bottom - top};
+}
+
+std::wstring comboItem(HWND combo, int index) {
+  std::wstring text(SendMessageW(combo, CB_GETLBTEXTLEN, index, 0) + 1, L'\0');
+  text.resize(SendMessageW(combo, CB_GETLBTEXT, index, LPARAM(text.data())));
+  return text;
+}
+
+void checkKindDetails(Report& report, HWND window, HWND control, const ControlSpec& spec,
+                      const std::wstring& name) {
+  const LONG style = GetWindowLongW(control, GWL_STYLE);
+  const LONG buttonType = style & BS_TYPEMASK;
+  switch (spec.kind) {
+    case ControlKind::Button:
+      report.check(buttonType == BS_PUSHBUTTON || buttonType == BS_DEFPUSHBUTTON,
+                   name + L" is a push button");
+      break;
+    case ControlKind::CheckBox:
+      report.check(buttonType == BS_CHECKBOX || buttonType == BS_AUTOCHECKBOX,
+                   name + L" is a check box");
+      report.check(SendMessageW(control, BM_GETCHECK, 0, 0) == BST_UNCHECKED,
+                   name + L" starts unticked");
+      break;
+    case ControlKind::ComboBox: {
+      report.check((style & 3) == CBS_DROPDOWNLIST, name + L" is a drop-down list");
+      const int count = int(SendMessageW(control, CB_GETCOUNT, 0, 0));
+      report.check(count == int(spec.items.size()), name + L" has " +
+                                                        std::to_wstring(spec.items.size()) +
+                                                        L" items, found " + std::to_wstring(count));
+      for (int i = 0; i < count && i < int(spec.items.size()); ++i) {
+        const std::wstring expected = fromGbk(spec.items[i]), found = comboItem(control, i);
+        report.check(found == expected, name + L" item " + std::to_wstring(i) + L" \"" + expected +
+                                            L"\", found \"" + found + L"\"");
+      }
+      break;
+    }
+    case ControlKind::ListBox:
+      report.check(!(style & LBS_SORT), name + L" keeps its items unsorted");
+      break;
+    case ControlKind::SpinEditBox: {
+      HWND upDown = upDownOf(window, control);
+      if (!report.check(upDown != nullptr, name + L" has an up-down buddy")) break;
+      const LRESULT range = SendMessageW(upDown, UDM_GETRANGE, 0, 0);
+      report.check(short(HIWORD(range)) == spec.spinMin && short(LOWORD(range)) == spec.spinMax,
+                   name + L" spins " + std::to_wstring(spec.spinMin) + L".." +
+                       std::to_wstring(spec.spinMax) + L", found " +
+                       std::to_wstring(short(HIWORD(range))) + L".." +
+                       std::to_wstring(short(LOWORD(range))));
+      report.check(bool(style & ES_CENTER) == spec.centred, name + L" centring");
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+// A spin edit box is its edit and its up-down together.
+void checkRect(Report& report, HWND window, HWND control, const ControlSpec& spec,
+               const std::wstring& name) {
+  const ScreenRect expected = layoutRect(spec.rect), own = rectInClient(window, control);
+  ScreenRect found = own;
+  std::wstring parts;
+  if (HWND upDown = spec.kind == ControlKind::SpinEditBox ? upDownOf(window, control) : nullptr) {
+    const ScreenRect arrows = rectInClient(window, upDown);
+    found = unite(own, arrows);
+    parts = L" (edit " + describe(own) + L", up-down " + describe(arrows) + L")";
+  }
+  report.check(found == expected,
+               name + L" at " + describe(expected) + L", found " + describe(found) + parts);
+}
+
+void checkControl(Report& report, HWND window, int index, const ControlSpec& spec) {
+  const std::wstring name = fromGbk(spec.name);
+  HWND control = GetDlgItem(window, kFirstControlId + index);
+  if (!report.check(control != nullptr,
+                    name + L" exists as control " + std::to_wstring(kFirstControlId + index))) {
+    return;
+  }
+  const std::wstring expectedClass = windowClassOf(spec.kind), foundClass = className(control);
+  report.check(_wcsicmp(foundClass.c_str(), expectedClass.c_str()) == 0,
+               name + L" class " + expectedClass + L", found " + foundClass);
+  checkRect(report, window, control, spec, name);
+  if (hasCaption(spec.kind)) {
+    const std::wstring caption = fromGbk(spec.caption), text = windowText(control);
+    report.check(text == caption, name + L" caption \"" + caption + L"\", found \"" + text + L"\"");
+  }
+  report.check(bool(IsWindowVisible(control)) == spec.visible,
+               name + (spec.visible ? L" visible" : L" hidden"));
+  report.check(bool(IsWindowEnabled(control)) == spec.enabled,
+               name + (spec.enabled ? L" enabled" : L" disabled"));
+  checkKindDetails(report, window, control, spec, name);
+}
+
+}  // namespace
+
+void checkLayout(Report& report) {
+  HWND window = waitForShownMainWindow(30000);
+  if (!report.check(window != nullptr, L"main window shown")) return;
+  const vesmo::WindowLayout& layout = vesmo::mainWindowLayout();
+
+  const std::wstring title = fromGbk(layout.title);
+  report.check(windowText(window) == title, L"main window title \"" + title + L"\"");
+  const ScreenRect outer = outerRect(window);
+  report.check(outer.width == layout.rect.width && outer.height == layout.rect.height,
+               L"main window outer size " + std::to_wstring(layout.rect.width) + L"x" +
+                   std::to_wstring(layout.rect.height) + L", found " + describe(outer));
+  const LONG style = GetWindowLongW(window, GWL_STYLE);
+  report.check((style & WS_MINIMIZEBOX) && (style & WS_SYSMENU),
+               L"main window has minimise and close buttons");
+  report.check(!IsIconic(window), L"main window not minimised");
+
+  for (size_t i = 0; i < layout.controls.size(); ++i) {
+    const ControlSpec& spec = layout.controls[i];
+    if (spec.kind == ControlKind::Timer || spec.kind == ControlKind::OpenFileDialog) continue;
+    checkControl(report, window, int(i), spec);
+  }
+}
+
+}  // namespace e2e

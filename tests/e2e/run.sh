@@ -1,0 +1,139 @@
+#!/usr/bin/env bash
+# Runs VesmoClock.exe under Wine in a private X server and works it as a user
+# would, through the driver built beside it. Usage: run.sh [WINDOWS_BUILD_DIR]
+# (default build-win). VESMO_SAVE_SCREENSHOT=1 stores the main window's picture
+# as docs/main-window.png; VESMO_E2E_KEEP=1 keeps the temporary folder.
+set -euo pipefail
+
+repo=$(cd "$(dirname "$0")/../.." && pwd)
+build_dir=$(cd "${1:-$repo/build-win}" && pwd)
+app_exe=$build_dir/VesmoClock.exe
+driver_exe=$build_dir/vesmo_e2e_driver.exe
+for exe in "$app_exe" "$driver_exe"; do
+  if [[ ! -f $exe ]]; then
+    echo "e2e: $exe is missing; the Windows build makes it (scripts/build.sh win)" >&2
+    echo "e2e: 0 passed, 1 failed"
+    exit 1
+  fi
+done
+
+work=$(mktemp -d /tmp/vesmo-e2e.XXXXXX)
+app_dir=$work/app
+mkdir -p "$app_dir"
+XVFB_PID=
+app_pid=
+
+cleanup() {
+  set +e
+  [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null
+  [[ -d ${WINEPREFIX:-} ]] && wineserver -k 2>/dev/null
+  [[ -n $XVFB_PID ]] && kill "$XVFB_PID" 2>/dev/null
+  wait 2>/dev/null
+  if [[ ${VESMO_E2E_KEEP:-0} == 1 ]]; then
+    echo "e2e: kept $work"
+  else
+    rm -rf "$work"
+  fi
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+# shellcheck source=scripts/wine-prefix.sh
+source "$repo/scripts/wine-prefix.sh"
+export WINEPREFIX=$work/prefix
+start_xvfb "$work"
+echo "e2e: Xvfb on $DISPLAY, Wine prefix in $WINEPREFIX"
+prepare_wine_prefix own
+
+cp "$app_exe" "$driver_exe" "$app_dir/"
+
+# The alarm file as a user may have left it: an empty line between two lines,
+# a Chinese path, a path holding "-", twin lines, and no CR LF after the last.
+# Only the 7:30 lines are enabled: should the run reach their minute, they ring.
+printf '%s\r\n' \
+  '7时30分-每天-启用-闹铃' \
+  '18时05分-周二周四-暂停-打开文档-D:\notes\week-plan.txt' \
+  '' \
+  '6时45分-周一至周五-暂停-' \
+  '12时0分-周六周日-暂停-打开APP-C:\程序\闹钟助手\提醒-每周.exe' \
+  '7时30分-每天-启用-闹铃' |
+  iconv -f UTF-8 -t GBK >"$app_dir/TimeList.ini"
+printf '%s' '23时0分-只响一次-暂停-关机' | iconv -f UTF-8 -t GBK >>"$app_dir/TimeList.ini"
+# What the confirmed exit saves: each item with CR LF, the lone empty line collapsed away.
+printf '%s\r\n' \
+  '7时30分-每天-启用-闹铃' \
+  '18时05分-周二周四-暂停-打开文档-D:\notes\week-plan.txt' \
+  '6时45分-周一至周五-暂停-' \
+  '12时0分-周六周日-暂停-打开APP-C:\程序\闹钟助手\提醒-每周.exe' \
+  '7时30分-每天-启用-闹铃' \
+  '23时0分-只响一次-暂停-关机' |
+  iconv -f UTF-8 -t GBK >"$work/expected-TimeList.ini"
+cp "$app_dir/TimeList.ini" "$work/loaded-TimeList.ini"
+
+passed=0
+failed=0
+record() { # name, status
+  if [[ $2 == 0 ]]; then
+    passed=$((passed + 1))
+    echo "e2e: PASS $1"
+  else
+    failed=$((failed + 1))
+    echo "e2e: FAIL $1"
+  fi
+}
+# Runs one driver command beside the app; the log keeps every line, the
+# console shows all but the passing checks.
+drive() {
+  local status=0
+  (cd "$app_dir" && timeout 90 wine vesmo_e2e_driver.exe "$@") >"$work/driver.out" \
+    2>>"$work/wine.log" || status=$?
+  tr -d '\r' <"$work/driver.out" | tee -a "$work/driver.log" | { grep -v '^ok ' || true; }
+  return "$status"
+}
+step() { # name, driver command...
+  local name=$1 status=0
+  shift
+  drive "$@" || status=$?
+  record "$name" "$status"
+}
+
+# Hidden and system, as any earlier save leaves it: the exit's save must get past these.
+drive hide TimeList.ini || record "TimeList.ini made hidden and system" 1
+(cd "$app_dir" && exec wine VesmoClock.exe >>"$work/wine.log" 2>&1) &
+app_pid=$!
+
+step "main window matches its layout" check-layout
+# Wine's drive Z: is the Unix root.
+step "alarm list shows the lines of TimeList.ini" check-list "Z:${work//\//\\}\\loaded-TimeList.ini"
+
+screenshot=$work/main-window.png
+[[ ${VESMO_SAVE_SCREENSHOT:-0} == 1 ]] && screenshot=$repo/docs/main-window.png
+status=0
+rect=$(drive window-rect | sed -n 's/^rect //p') || status=$?
+read -r x y w h <<<"$rect"
+[[ -n ${h:-} ]] || status=1
+if [[ $status == 0 ]]; then
+  mkdir -p "$(dirname "$screenshot")"
+  import -display "$DISPLAY" -window root -crop "${w}x${h}+${x}+${y}" +repage "$screenshot" ||
+    status=$?
+fi
+record "screenshot of the main window ($screenshot)" "$status"
+
+step "minimising hides the window to the tray" minimise
+step "the tray icon brings the window back" tray-show
+step "closing asks, and Yes ends the app" close-yes
+
+# The driver has seen the process end; let the shell reap it.
+for _ in $(seq 50); do
+  kill -0 "$app_pid" 2>/dev/null || break
+  sleep 0.1
+done
+app_pid=
+
+status=0
+cmp "$work/expected-TimeList.ini" "$app_dir/TimeList.ini" || status=$?
+record "TimeList.ini saved byte for byte" "$status"
+step "TimeList.ini is hidden and system" attributes TimeList.ini
+
+echo "e2e: $passed passed, $failed failed"
+[[ $failed == 0 ]]

@@ -2,6 +2,7 @@
 
 #include "alarms/alarm_file.h"
 #include "alarms/checker.h"
+#include "alarms/editor.h"
 #include "alarms/list_commands.h"
 #include "app/confirm_exit.h"
 #include "app/startup.h"
@@ -17,6 +18,12 @@ constexpr Binding kBindings[] = {
     {"", E::Created, bind<onMainWindowCreated>},
     {"", E::Moved, bind<onMainWindowMoved>},
     {"", E::TrayNotification, bind<onTrayEvent>},
+    {"编辑框1", E::ContentChanged, bind<onNewHourChanged>},
+    {"编辑框2", E::ContentChanged, bind<onNewMinuteChanged>},
+    {"重复方式", E::ItemSelected, bind<onRepeatSelected>},
+    {"闹钟方式组合框", E::ItemSelected, bind<onActionSelected>},
+    {"选择MP3", E::Clicked, bind<onChooseMp3Clicked>},
+    {"添加闹钟", E::Clicked, bind<onAddAlarmClicked>},
     {"列表框1", E::RightButtonDown, bind<onAlarmListRightButton>},
     {"列表框1", E::DoubleClicked, bind<onAlarmDoubleClicked>},
     {"删除当前项", E::MenuSelected, bind<onDeleteCurrentMenu>},

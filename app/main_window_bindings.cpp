@@ -7,6 +7,7 @@
 #include "app/confirm_exit.h"
 #include "app/startup.h"
 #include "app/tray.h"
+#include "voice/hot_keys.h"
 #include "voice/speak_time.h"
 
 namespace vesmo {
@@ -18,6 +19,7 @@ constexpr Binding kBindings[] = {
     {"", E::Created, bind<onMainWindowCreated>},
     {"", E::Moved, bind<onMainWindowMoved>},
     {"", E::TrayNotification, bind<onTrayEvent>},
+    {"标签3", E::HotKey, bind<onHotKey>},
     {"编辑框1", E::ContentChanged, bind<onNewHourChanged>},
     {"编辑框2", E::ContentChanged, bind<onNewMinuteChanged>},
     {"重复方式", E::ItemSelected, bind<onRepeatSelected>},

@@ -38,11 +38,6 @@ bool repeatAdmits(const AlarmFields& fields, std::string_view line, int weekday)
   return false;
 }
 
-bool sameMinute(const DateTime& a, const DateTime& b) {
-  return a.year == b.year && a.month == b.month && a.day == b.day && a.hour == b.hour &&
-         a.minute == b.minute;
-}
-
 // Two passes can fall into one minute; identical lines are told apart by how
 // many of them this pass has reached.
 bool firedEarlierInMinute(CheckerState& state, std::map<Text, int>& reached, const Text& line,

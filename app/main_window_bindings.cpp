@@ -2,6 +2,7 @@
 
 #include "alarms/alarm_file.h"
 #include "alarms/checker.h"
+#include "alarms/chime.h"
 #include "alarms/editor.h"
 #include "alarms/list_commands.h"
 #include "app/confirm_exit.h"
@@ -25,6 +26,11 @@ constexpr Binding kBindings[] = {
     {"重复方式", E::ItemSelected, bind<onRepeatSelected>},
     {"闹钟方式组合框", E::ItemSelected, bind<onActionSelected>},
     {"选择MP3", E::Clicked, bind<onChooseMp3Clicked>},
+    {"整点", E::Clicked, bind<onHourChimeClicked>},
+    {"半点", E::Clicked, bind<onHalfHourChimeClicked>},
+    {"时", E::ContentChanged, bind<onIntervalHoursChanged>},
+    {"分", E::ContentChanged, bind<onIntervalMinutesChanged>},
+    {"选时", E::Clicked, bind<onIntervalClicked>},
     {"添加闹钟", E::Clicked, bind<onAddAlarmClicked>},
     {"列表框1", E::RightButtonDown, bind<onAlarmListRightButton>},
     {"列表框1", E::DoubleClicked, bind<onAlarmDoubleClicked>},
@@ -37,6 +43,8 @@ constexpr Binding kBindings[] = {
     {"语音实时播报（热键F9）", E::MenuSelected, bind<speakCurrentTime>},
     {"退出", E::MenuSelected, bind<onExitMenu>},
     {"定时时钟", E::TimerPeriod, bind<checkAlarms>},
+    {"整点半点", E::TimerPeriod, bind<checkChime>},
+    {"选时时钟", E::TimerPeriod, bind<onIntervalTick>},
 };
 
 constexpr WindowBindings kTable{kBindings, onMainWindowClosing};

@@ -24,6 +24,8 @@ struct Program {
   Globals globals;
   WindowId mainWindow = 0;
   CheckerState checker;
+  // The minute the chime last rang in: it rings once in a minute.
+  DateTime lastChime;
 };
 
 }  // namespace vesmo

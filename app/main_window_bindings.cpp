@@ -5,6 +5,7 @@
 #include "alarms/chime.h"
 #include "alarms/editor.h"
 #include "alarms/list_commands.h"
+#include "app/autostart_and_about.h"
 #include "app/confirm_exit.h"
 #include "app/startup.h"
 #include "app/tray.h"
@@ -31,6 +32,7 @@ constexpr Binding kBindings[] = {
     {"时", E::ContentChanged, bind<onIntervalHoursChanged>},
     {"分", E::ContentChanged, bind<onIntervalMinutesChanged>},
     {"选时", E::Clicked, bind<onIntervalClicked>},
+    {"选择框1", E::Clicked, bind<onAutostartClicked>},
     {"添加闹钟", E::Clicked, bind<onAddAlarmClicked>},
     {"列表框1", E::RightButtonDown, bind<onAlarmListRightButton>},
     {"列表框1", E::DoubleClicked, bind<onAlarmDoubleClicked>},
@@ -41,6 +43,7 @@ constexpr Binding kBindings[] = {
     {"最小化到托盘", E::MenuSelected, bind<onMinimizeToTrayMenu>},
     {"显示主界面", E::MenuSelected, bind<onShowMainWindowMenu>},
     {"语音实时播报（热键F9）", E::MenuSelected, bind<speakCurrentTime>},
+    {"关于", E::MenuSelected, bind<onAboutMenu>},
     {"退出", E::MenuSelected, bind<onExitMenu>},
     {"定时时钟", E::TimerPeriod, bind<checkAlarms>},
     {"整点半点", E::TimerPeriod, bind<checkChime>},

@@ -1,0 +1,29 @@
+#include "app/autostart_and_about.h"
+
+namespace vesmo {
+namespace {
+
+constexpr std::string_view kRunKey = "software\\microsoft\\windows\\CurrentVersion\\Run";
+
+}  // namespace
+
+void onAutostartClicked(Program& program) {
+  Platform& p = program.platform;
+  if (p.ui.checked(program.mainWindow, "选择框1")) {
+    // Quoted: Windows reads the value as a command line, and a path with
+    // blanks could otherwise start another program at logon.
+    const Text path = p.host.programFolder() + "\\" + p.host.programFileName();
+    p.registry.writeString(kRunKey, "clock", "\"" + path + "\"");
+  } else {
+    p.registry.deleteValue(kRunKey, "clock");
+  }
+}
+
+void onAboutMenu(Program& program) {
+  program.platform.ui.messageBox(
+      "Vesmo闹钟\r\n\r\n定时闹钟、整点半点报时、间隔提醒、语音报时（热键F9）和网络对时。\r\n"
+      "按F8可以选择语音提示的称呼和提醒语。",
+      "哈你的罗～～", kIconInformation);
+}
+
+}  // namespace vesmo

@@ -9,6 +9,7 @@
 #include "app/confirm_exit.h"
 #include "app/startup.h"
 #include "app/tray.h"
+#include "netsync/sync_clock.h"
 #include "voice/hot_keys.h"
 #include "voice/speak_time.h"
 
@@ -43,6 +44,7 @@ constexpr Binding kBindings[] = {
     {"最小化到托盘", E::MenuSelected, bind<onMinimizeToTrayMenu>},
     {"显示主界面", E::MenuSelected, bind<onShowMainWindowMenu>},
     {"语音实时播报（热键F9）", E::MenuSelected, bind<speakCurrentTime>},
+    {"网络对时", E::MenuSelected, bind<syncClockFromNetwork>},
     {"关于", E::MenuSelected, bind<onAboutMenu>},
     {"退出", E::MenuSelected, bind<onExitMenu>},
     {"定时时钟", E::TimerPeriod, bind<checkAlarms>},

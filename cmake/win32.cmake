@@ -71,3 +71,5 @@ target_link_libraries(VesmoClock PRIVATE
   vesmo_logic comctl32 comdlg32 shell32 ole32 winmm wininet advapi32 gdi32 user32 kernel32)
 
 include(cmake/e2e.cmake)
+# One file for the user to download: no symbols in it.
+target_link_options(VesmoClock PRIVATE -s)

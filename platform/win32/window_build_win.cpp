@@ -12,7 +12,7 @@ namespace vesmo::win {
 namespace {
 
 constexpr wchar_t kWindowClassName[] = L"VesmoWindow";
-constexpr int kUpDownWidth = 14;
+constexpr int kUpDownWidth = 12;
 // A drop-down list's window height includes its list; the closed box keeps the layout's.
 constexpr int kDropDownListHeight = 200;
 constexpr int kDefaultFontHeight = -12;
@@ -246,23 +246,23 @@ void WinUi::createControl(WindowState& window, size_t index, bool startsGroup) {
   if (spins) createUpDown(window, index);
 }
 
-// The arrows take the right end of the box's rect; the edit keeps the rest.
+// The arrows take the right end of the box's rect; the edit keeps the rest,
+// without margins, so that two digits fit.
 void WinUi::createUpDown(WindowState& window, size_t index) {
   ControlState& control = window.controls[index];
   const ControlSpec& spec = *control.spec;
   const Rect& r = spec.rect;
+  const int arrowsLeft = r.left + r.width - kUpDownWidth;
   const DWORD style = WS_CHILD | WS_CLIPSIBLINGS | UDS_SETBUDDYINT | UDS_ARROWKEYS |
                       UDS_NOTHOUSANDS | (spec.visible ? WS_VISIBLE : 0) |
                       (spec.enabled ? 0 : WS_DISABLED);
-  control.upDown = CreateWindowExW(0, UPDOWN_CLASSW, L"", style, r.left + r.width - kUpDownWidth,
-                                   r.top, kUpDownWidth, r.height, window.handle,
-                                   HMENU(INT_PTR(kFirstUpDownId + index)), instance_, nullptr);
-  // Some systems give the arrows a width of their own choosing.
-  RECT arrows{};
-  GetWindowRect(control.upDown, &arrows);
-  const int width = int(arrows.right - arrows.left);
-  MoveWindow(control.upDown, r.left + r.width - width, r.top, width, r.height, FALSE);
-  MoveWindow(control.handle, r.left, r.top, r.width - width, r.height, FALSE);
+  control.upDown =
+      CreateWindowExW(0, UPDOWN_CLASSW, L"", style, arrowsLeft, r.top, kUpDownWidth, r.height,
+                      window.handle, HMENU(INT_PTR(kFirstUpDownId + index)), instance_, nullptr);
+  // Some systems give new arrows a width of their own choosing.
+  MoveWindow(control.upDown, arrowsLeft, r.top, kUpDownWidth, r.height, FALSE);
+  MoveWindow(control.handle, r.left, r.top, r.width - kUpDownWidth, r.height, FALSE);
+  SendMessageW(control.handle, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
   SendMessageW(control.upDown, UDM_SETBUDDY, WPARAM(control.handle), 0);
   SendMessageW(control.upDown, UDM_SETRANGE32, WPARAM(spec.spinMin), LPARAM(spec.spinMax));
 }

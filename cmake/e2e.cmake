@@ -9,4 +9,9 @@ add_executable(vesmo_e2e_driver ${E2E_DRIVER_SOURCES})
 target_include_directories(vesmo_e2e_driver PRIVATE ${VESMO_E2E_ROOT} ${VESMO_E2E_ROOT}/resources)
 # The toolchain file links it statically with a wide entry point (wmain).
 target_compile_definitions(vesmo_e2e_driver PRIVATE UNICODE _UNICODE NOMINMAX)
-target_link_libraries(vesmo_e2e_driver PRIVATE user32)
+target_link_libraries(vesmo_e2e_driver PRIVATE winmm user32)
+
+# The program an alarm's "打开APP" starts: it leaves a marker file behind.
+# A window program, so that starting it opens no console.
+add_executable(vesmo_e2e_marker WIN32 ${VESMO_E2E_ROOT}/tests/e2e/marker/marker.cpp)
+target_compile_definitions(vesmo_e2e_marker PRIVATE UNICODE _UNICODE NOMINMAX)

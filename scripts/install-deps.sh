@@ -13,8 +13,9 @@ packages=(
   wine wine32:i386 xvfb xdotool x11-utils imagemagick fonts-wqy-microhei locales
   # Wine's own fonts: Marlett draws the title-bar buttons
   fonts-wine
-  # sound capture
-  alsa-utils libasound2-plugins:i386
+  # Wine's sound goes out through 32-bit ALSA; its file and null plugins let the
+  # end-to-end tests keep what the app plays
+  libasound2:i386
   # resource scripts
   espeak-ng sox python3 python3-pil
 )

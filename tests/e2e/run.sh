@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs VesmoClock.exe under Wine in a private X server and works it as a user
-# would, through the driver built beside it. Usage: run.sh [WINDOWS_BUILD_DIR]
+# would, through the driver built beside it; two more copies of the app ring an
+# alarm meanwhile (alarms.sh). Usage: run.sh [WINDOWS_BUILD_DIR]
 # (default build-win). VESMO_SAVE_SCREENSHOT=1 stores the main window's picture
 # as docs/main-window.png; VESMO_E2E_KEEP=1 keeps the temporary folder.
 set -euo pipefail
@@ -9,7 +10,8 @@ repo=$(cd "$(dirname "$0")/../.." && pwd)
 build_dir=$(cd "${1:-$repo/build-win}" && pwd)
 app_exe=$build_dir/VesmoClock.exe
 driver_exe=$build_dir/vesmo_e2e_driver.exe
-for exe in "$app_exe" "$driver_exe"; do
+marker_exe=$build_dir/vesmo_e2e_marker.exe
+for exe in "$app_exe" "$driver_exe" "$marker_exe"; do
   if [[ ! -f $exe ]]; then
     echo "e2e: $exe is missing; the Windows build makes it (scripts/build.sh win)" >&2
     echo "e2e: 0 passed, 1 failed"
@@ -40,6 +42,10 @@ trap 'exit 130' INT TERM
 
 # shellcheck source=scripts/wine-prefix.sh
 source "$repo/scripts/wine-prefix.sh"
+# shellcheck source=tests/e2e/alarms.sh
+source "$repo/tests/e2e/alarms.sh"
+# The alarms are set by the shell's clock and fire by Wine's: one zone for both.
+export TZ=UTC
 export WINEPREFIX=$work/prefix
 start_xvfb "$work"
 echo "e2e: Xvfb on $DISPLAY, Wine prefix in $WINEPREFIX"
@@ -81,21 +87,33 @@ record() { # name, status
     echo "e2e: FAIL $1"
   fi
 }
-# Runs one driver command beside the app; the log keeps every line, the
-# console shows all but the passing checks.
-drive() {
-  local status=0
-  (cd "$app_dir" && timeout 90 wine vesmo_e2e_driver.exe "$@") >"$work/driver.out" \
+# Runs one driver command beside the app in a folder; the driver works that app
+# alone. The log keeps every line, the console shows all but the passing checks.
+drive_in() { # folder, driver command...
+  local folder=$1 status=0
+  shift
+  (cd "$folder" && timeout 90 wine vesmo_e2e_driver.exe "$@") >"$work/driver.out" \
     2>>"$work/wine.log" || status=$?
   tr -d '\r' <"$work/driver.out" | tee -a "$work/driver.log" | { grep -v '^ok ' || true; }
   return "$status"
 }
-step() { # name, driver command...
+drive() { drive_in "$app_dir" "$@"; }
+step_in() { # name, folder, driver command...
   local name=$1 status=0
   shift
-  drive "$@" || status=$?
+  drive_in "$@" || status=$?
   record "$name" "$status"
 }
+step() { # name, driver command...
+  local name=$1
+  shift
+  step_in "$name" "$app_dir" "$@"
+}
+# Wine's drive Z: is the Unix root.
+windows_path() { printf 'Z:%s' "${1//\//\\}"; }
+
+# Started first: their alarms come at their first check, 31 s after the start.
+start_alarm_apps
 
 # Hidden and system, as any earlier save leaves it: the exit's save must get past these.
 drive hide TimeList.ini || record "TimeList.ini made hidden and system" 1
@@ -103,8 +121,7 @@ drive hide TimeList.ini || record "TimeList.ini made hidden and system" 1
 app_pid=$!
 
 step "main window matches its layout" check-layout
-# Wine's drive Z: is the Unix root.
-step "alarm list shows the lines of TimeList.ini" check-list "Z:${work//\//\\}\\loaded-TimeList.ini"
+step "alarm list shows the lines of TimeList.ini" check-list "$(windows_path "$work/loaded-TimeList.ini")"
 
 screenshot=$work/main-window.png
 [[ ${VESMO_SAVE_SCREENSHOT:-0} == 1 ]] && screenshot=$repo/docs/main-window.png
@@ -134,6 +151,8 @@ status=0
 cmp "$work/expected-TimeList.ini" "$app_dir/TimeList.ini" || status=$?
 record "TimeList.ini saved byte for byte" "$status"
 step "TimeList.ini is hidden and system" attributes TimeList.ini
+
+check_alarm_apps
 
 echo "e2e: $passed passed, $failed failed"
 [[ $failed == 0 ]]

@@ -13,10 +13,44 @@ bool waitUntil(const std::function<bool()>& done, DWORD timeoutMs) {
   }
 }
 
+namespace {
+
+std::wstring folderOf(const std::wstring& path) {
+  return path.substr(0, path.find_last_of(L'\\') + 1);
+}
+
+std::wstring driverFolder() {
+  wchar_t path[MAX_PATH] = {};
+  return folderOf(std::wstring(path, GetModuleFileNameW(nullptr, path, MAX_PATH)));
+}
+
+std::wstring imageFolderOf(HWND window) {
+  DWORD processId = 0;
+  GetWindowThreadProcessId(window, &processId);
+  HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId);
+  if (!process) return {};
+  wchar_t path[MAX_PATH] = {};
+  DWORD length = MAX_PATH;
+  const bool named = QueryFullProcessImageNameW(process, 0, path, &length);
+  CloseHandle(process);
+  return named ? folderOf(std::wstring(path, length)) : std::wstring();
+}
+
+// Several apps may run at once, each in a folder of its own.
+HWND findMainWindow() {
+  static const std::wstring ownFolder = driverFolder();
+  for (HWND window = nullptr;
+       (window = FindWindowExW(nullptr, window, nullptr, kMainWindowTitle));) {
+    if (_wcsicmp(imageFolderOf(window).c_str(), ownFolder.c_str()) == 0) return window;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 HWND waitForMainWindow(DWORD timeoutMs) {
   HWND window = nullptr;
-  waitUntil([&] { return (window = FindWindowW(nullptr, kMainWindowTitle)) != nullptr; },
-            timeoutMs);
+  waitUntil([&] { return (window = findMainWindow()) != nullptr; }, timeoutMs);
   return window;
 }
 
@@ -32,7 +66,7 @@ HWND waitForShownMainWindow(DWORD timeoutMs) {
   HWND window = nullptr;
   waitUntil(
       [&] {
-        window = FindWindowW(nullptr, kMainWindowTitle);
+        window = findMainWindow();
         return window && IsWindowVisible(window);
       },
       timeoutMs);
@@ -79,6 +113,20 @@ HWND findDialog(DWORD processId, const std::wstring& caption) {
     if (owner == processId && IsWindowVisible(dialog)) return dialog;
   }
   return nullptr;
+}
+
+HWND okButtonOf(HWND box) {
+  HWND button = GetDlgItem(box, IDOK);
+  return button ? button : GetDlgItem(box, IDCANCEL);
+}
+
+// BM_CLICK needs the box active; WM_COMMAND reaches it regardless.
+void press(HWND box, int buttonId, HWND button) {
+  SetForegroundWindow(box);
+  SendMessageW(button, BM_CLICK, 0, 0);
+  if (!waitUntil([&] { return !IsWindow(box) || !IsWindowVisible(box); }, 2000)) {
+    PostMessageW(box, WM_COMMAND, MAKEWPARAM(buttonId, BN_CLICKED), LPARAM(button));
+  }
 }
 
 std::wstring dialogText(HWND dialog) {

@@ -23,7 +23,8 @@ struct ScreenRect {
 // Polls every 100 ms until `done` holds or `timeoutMs` have passed.
 bool waitUntil(const std::function<bool()>& done, DWORD timeoutMs);
 
-// The app's main window, hidden or not; null after `timeoutMs` without one.
+// The main window of the app in the driver's own folder, hidden or not; null
+// after `timeoutMs` without one.
 HWND waitForMainWindow(DWORD timeoutMs);
 // The same once the app has shown it, which it does when start-up is done.
 HWND waitForShownMainWindow(DWORD timeoutMs);
@@ -41,6 +42,10 @@ std::wstring describe(const ScreenRect& rect);
 
 // A top-level dialog (#32770) of the process `processId` with this caption.
 HWND findDialog(DWORD processId, const std::wstring& caption);
+// A box with only OK may number its button IDOK or IDCANCEL.
+HWND okButtonOf(HWND box);
+// Presses `button` of `box` and waits until the box has gone.
+void press(HWND box, int buttonId, HWND button);
 // The text of a message box: its static controls' texts, the icon's empty one left out.
 std::wstring dialogText(HWND dialog);
 

@@ -12,21 +12,6 @@ constexpr wchar_t kHintText[] =
 constexpr wchar_t kQuestionCaption[] = L"提示";
 constexpr wchar_t kQuestionText[] = L"  退出后就没人提醒您了哦，您确定？";
 
-// A box with only OK may number its button IDOK or IDCANCEL.
-HWND okButtonOf(HWND box) {
-  HWND button = GetDlgItem(box, IDOK);
-  return button ? button : GetDlgItem(box, IDCANCEL);
-}
-
-// BM_CLICK needs the box active; WM_COMMAND reaches it regardless.
-void press(HWND box, int buttonId, HWND button) {
-  SetForegroundWindow(box);
-  SendMessageW(button, BM_CLICK, 0, 0);
-  if (!waitUntil([&] { return !IsWindow(box) || !IsWindowVisible(box); }, 2000)) {
-    PostMessageW(box, WM_COMMAND, MAKEWPARAM(buttonId, BN_CLICKED), LPARAM(button));
-  }
-}
-
 }  // namespace
 
 void closeYes(Report& report) {

@@ -17,6 +17,8 @@ bool shown(HWND window) { return IsWindowVisible(window) && !IsIconic(window); }
 void printWindowRect(Report& report) {
   HWND window = waitForShownMainWindow(30000);
   if (!report.check(window != nullptr, L"main window shown")) return;
+  // Other apps of the run open their windows at the same place.
+  SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
   const ScreenRect r = outerRect(window);
   report.note(L"rect " + std::to_wstring(r.left) + L" " + std::to_wstring(r.top) + L" " +
               std::to_wstring(r.width) + L" " + std::to_wstring(r.height));

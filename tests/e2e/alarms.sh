@@ -1,0 +1,129 @@
+# shellcheck shell=bash
+# shellcheck disable=SC2154 # run.sh sets repo, work and the paths of the exes
+# Sourced by run.sh, whose helpers it uses. Two more copies of the app, each in
+# a folder of its own, fire a once-only "打开APP" alarm at their first check:
+# one rings the ring clip, the other, with 语音 ticked, speaks the time. Wine
+# plays through ALSA, which each of them has write every stream to a file.
+
+# A blank, a "-" and Chinese: the program's path must reach the start whole.
+# Cut at its blank, the path would name my.exe, a decoy beside the folder.
+marker_folder='my tools-提醒'
+
+# All of Wine's sound goes through ALSA, even where a sound server runs. Wine
+# registers the sound device in the prefix at its first use, and two apps
+# using it first at the same moment can leave one of them without it; so the
+# driver uses it first, on a null device of the same name.
+prepare_alarm_sound() {
+  timeout 60 wine reg add 'HKCU\Software\Wine\Drivers' /v Audio /d alsa /f >/dev/null 2>&1
+  mkdir -p "$work/null-sound/alsa"
+  echo 'pcm.!default { type null }' >"$work/null-sound/alsa/asoundrc"
+  XDG_CONFIG_HOME=$work/null-sound drive_in "$ring_folder/app" sound-devices ||
+    record "Wine offers a sound device through ALSA" 1
+}
+
+prepare_alarm_app() { # folder
+  local folder=$1
+  mkdir -p "$folder/app" "$folder/$marker_folder" "$folder/config/alsa" "$folder/capture"
+  cp "$app_exe" "$driver_exe" "$folder/app/"
+  cp "$marker_exe" "$folder/$marker_folder/"
+  cp "$marker_exe" "$folder/${marker_folder%% *}.exe"
+  # The null device takes the samples in any format; the file plugin keeps
+  # each stream in a file named after its format, a later one of the same
+  # format in a file of its own (truncate false).
+  cat >"$folder/config/alsa/asoundrc" <<EOF
+pcm.!default {
+  type file
+  slave.pcm "null"
+  file "$folder/capture/%r-%c-%f.raw"
+  format "raw"
+  truncate false
+}
+EOF
+}
+
+write_alarm_files() { # folder, hour, minute
+  local folder=$1 time="$2时$3分"
+  local program
+  program=$(windows_path "$folder/$marker_folder/vesmo_e2e_marker.exe")
+  # Its neighbours are of the same minute but paused: they neither fire nor go.
+  printf '%s\r\n' "$time-每天-暂停-闹铃" "$time-只响一次-启用-打开APP-$program" \
+    "$time-只响一次-暂停-闹铃" | iconv -f UTF-8 -t GBK >"$folder/app/TimeList.ini"
+  printf '%s\r\n' "$time-每天-暂停-闹铃" "$time-只响一次-暂停-闹铃" |
+    iconv -f UTF-8 -t GBK >"$folder/expected-TimeList.ini"
+}
+
+start_alarm_apps() {
+  ring_folder=$work/ring
+  voice_folder=$work/voice
+  prepare_alarm_app "$ring_folder"
+  prepare_alarm_app "$voice_folder"
+  prepare_alarm_sound
+  # The first check comes 31 s after the start, later by as long as Wine takes
+  # to start the app: start when that leaves it 15 s before the minute ends.
+  local second=$((($(date +%s) + 31) % 60))
+  ((second >= 1 && second <= 44)) || sleep $(((61 - second) % 60))
+  local check=$(($(date +%s) + 31))
+  alarm_minute=$(date -d "@$check" +%-M)
+  local hour
+  hour=$(date -d "@$check" +%-H)
+  echo "e2e: two more apps ring an alarm at $hour:$(date -d "@$check" +%M)"
+  local folder
+  for folder in "$ring_folder" "$voice_folder"; do
+    write_alarm_files "$folder" "$hour" "$alarm_minute"
+    (cd "$folder/app" && XDG_CONFIG_HOME=$folder/config exec wine VesmoClock.exe \
+      >>"$work/wine.log" 2>&1) &
+  done
+  step_in "the spoken time: a click ticks 语音" "$voice_folder/app" tick 语音
+}
+
+check_fired_alarm() { # name, folder
+  local name=$1 folder=$2
+  local marker=$folder/$marker_folder/marker.txt
+  local expected found status=0
+  for _ in $(seq 100); do
+    [[ -f $marker ]] && break
+    sleep 0.1
+  done
+  expected=\"$(windows_path "$folder/$marker_folder/vesmo_e2e_marker.exe")\"
+  found=$(cat "$marker" 2>/dev/null || true)
+  if [[ $found != "$expected" ]]; then
+    echo "e2e: the program's command line: expected $expected, found ${found:-none}"
+    [[ -f $folder/marker.txt ]] && echo "e2e: the decoy ran: $(<"$folder/marker.txt")"
+    status=1
+  fi
+  record "$name: then 打开APP starts the program, its path quoted whole" "$status"
+  step_in "$name: the fired line has left the alarm list" "$folder/app" \
+    check-list "$(windows_path "$folder/expected-TimeList.ini")"
+  status=0
+  cmp "$folder/expected-TimeList.ini" "$folder/app/TimeList.ini" || status=$?
+  record "$name: TimeList.ini saved at once without the fired line" "$status"
+  step_in "$name: TimeList.ini is hidden and system" "$folder/app" attributes TimeList.ini
+}
+
+check_sound() { # name, folder, least seconds, formats of the streams in order...
+  local name=$1 folder=$2 status=0
+  shift 2
+  python3 "$repo/tests/e2e/captured_sound.py" "$folder/capture" "$@" >"$work/sound.out" ||
+    status=$?
+  tee -a "$work/sound.log" <"$work/sound.out" | { grep '^FAIL' || true; }
+  record "$name" "$status"
+}
+
+check_alarm_apps() {
+  # Both notices first: the spoken time's closes by itself 10 s after it shows.
+  step_in "the ring: its notice shows at the first check, OK closes it" "$ring_folder/app" \
+    ring-notice 75
+  step_in "the spoken time: its notice shows at the first check, OK closes it" \
+    "$voice_folder/app" ring-notice 30
+  check_fired_alarm "the ring" "$ring_folder"
+  check_fired_alarm "the spoken time" "$voice_folder"
+
+  # Longer than the 2.37 s ring clip: it loops while the notice is up.
+  check_sound "the ring: the ring clip sounds, looped" "$ring_folder" 2.5 44100-1-S16_LE
+  # The clips' own formats: the opening, hour and minute, address and phrase.
+  local minute=(22050-2-S16_LE)
+  # Minute 0 has no clip.
+  if ((alarm_minute == 0)); then minute=(); fi
+  check_sound "the spoken time: its clips sound in place of the ring" "$voice_folder" 4 \
+    44100-2-U8 22050-2-S16_LE "${minute[@]}" 24000-1-U8 24000-1-U8
+}

@@ -1,0 +1,82 @@
+#!/usr/bin/env python3
+"""Checks the sound that an app played under Wine, as ALSA's file plugin kept it:
+one raw file per stream opened, named RATE-CHANNELS-FORMAT.raw (a later stream of
+the same format gets .raw.0001 and so on).
+
+Usage: captured_sound.py DIR MIN_SECONDS FORMAT...
+Passes when the streams, in the order they were played, have the formats given
+(RATE-CHANNELS-FORMAT each), none of them is silent and together they last at
+least MIN_SECONDS. Prints one line per stream and FAIL lines for what is wrong.
+"""
+import array
+import math
+import os
+import re
+import sys
+
+# What a stream must reach to count as sound: far below any clip, far above silence.
+MIN_LEVEL_DBFS = -45.0
+
+SAMPLE_TYPES = {  # ALSA format: array type, bytes per sample, value of silence, full scale
+    "U8": ("B", 1, 128.0, 128.0),
+    "S16_LE": ("h", 2, 0.0, 32768.0),
+    "S32_LE": ("i", 4, 0.0, 2147483648.0),
+    "FLOAT_LE": ("f", 4, 0.0, 1.0),
+}
+NAME = re.compile(r"^(\d+)-(\d+)-(\w+)\.raw(?:\.\d+)?$")
+
+
+def level_dbfs(data, fmt):
+    typecode, _, silence, full_scale = SAMPLE_TYPES[fmt]
+    samples = array.array(typecode)
+    samples.frombytes(data[: len(data) - len(data) % samples.itemsize])
+    if sys.byteorder == "big":
+        samples.byteswap()
+    if not samples:
+        return -math.inf
+    mean_square = sum((s - silence) ** 2 for s in samples) / len(samples)
+    return 10 * math.log10(mean_square / full_scale**2) if mean_square else -math.inf
+
+
+def streams(folder):
+    found = []
+    for name in os.listdir(folder):
+        match = NAME.match(name)
+        if not match:
+            continue
+        path = os.path.join(folder, name)
+        rate, channels, fmt = int(match[1]), int(match[2]), match[3]
+        found.append((os.stat(path).st_mtime_ns, name, path, rate, channels, fmt))
+    # A stream is written until it is closed, and each clip closes before the next opens.
+    return sorted(found)
+
+
+def main(folder, min_seconds, expected_formats):
+    failures = []
+    played, total_seconds = [], 0.0
+    for _, name, path, rate, channels, fmt in streams(folder):
+        played.append(f"{rate}-{channels}-{fmt}")
+        if fmt not in SAMPLE_TYPES:
+            failures.append(f"{name}: unknown sample format {fmt}")
+            continue
+        with open(path, "rb") as stream:
+            data = stream.read()
+        seconds = len(data) / (rate * channels * SAMPLE_TYPES[fmt][1])
+        level = level_dbfs(data, fmt)
+        total_seconds += seconds
+        print(f"stream {name}: {seconds:.2f} s at {level:.1f} dBFS")
+        if level < MIN_LEVEL_DBFS:
+            failures.append(f"{name} is silent ({level:.1f} dBFS)")
+    if played != expected_formats:
+        failures.append(f"streams played {played or 'none'}, expected {expected_formats}")
+    if total_seconds < min_seconds:
+        failures.append(f"{total_seconds:.2f} s of sound, expected at least {min_seconds} s")
+    for failure in failures:
+        print(f"FAIL {failure}")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    if len(sys.argv) < 3:
+        sys.exit(__doc__)
+    sys.exit(main(sys.argv[1], float(sys.argv[2]), sys.argv[3:]))

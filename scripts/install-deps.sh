@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing need on Debian 12, as root.
+# Installs what building, running and testing need on Debian 12, as root, or
+# through sudo for another user.
 # Asks apt nothing when every package is already there.
 set -euo pipefail
 export DEBIAN_FRONTEND=noninteractive
@@ -24,9 +25,13 @@ installed() {
   [[ $(dpkg-query -W -f='${Status}' "$1" 2>/dev/null) == "install ok installed" ]]
 }
 
-need_root() {
-  if [[ $EUID -ne 0 ]]; then
-    echo "install-deps.sh: $1; run it as root (sudo)" >&2
+as_root() {
+  if [[ $EUID -eq 0 ]]; then
+    "$@"
+  elif command -v sudo >/dev/null; then
+    sudo "$@"
+  else
+    echo "install-deps.sh: '$*' needs root; run this script as root" >&2
     exit 1
   fi
 }
@@ -36,19 +41,18 @@ for package in "${packages[@]}"; do
   installed "$package" || missing+=("$package")
 done
 if ((${#missing[@]})); then
-  need_root "missing packages: ${missing[*]}"
   if ! dpkg --print-foreign-architectures | grep -qx i386; then
-    dpkg --add-architecture i386
+    as_root dpkg --add-architecture i386
   fi
   echo "install-deps.sh: installing ${missing[*]}"
-  apt-get update
-  apt-get install -y --no-install-recommends "${missing[@]}"
+  as_root apt-get update
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
 # Wine takes the Windows code page from the locale: zh_CN gives GBK (936).
 if ! locale -a | grep -qix 'zh_CN.utf8'; then
-  need_root "the locale zh_CN.UTF-8 is missing"
-  sed -i 's/^# *\(zh_CN.UTF-8 UTF-8\)/\1/' /etc/locale.gen
-  grep -qx 'zh_CN.UTF-8 UTF-8' /etc/locale.gen || echo 'zh_CN.UTF-8 UTF-8' >>/etc/locale.gen
-  locale-gen
+  as_root sed -i 's/^# *\(zh_CN.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+  grep -qx 'zh_CN.UTF-8 UTF-8' /etc/locale.gen ||
+    echo 'zh_CN.UTF-8 UTF-8' | as_root tee -a /etc/locale.gen >/dev/null
+  as_root locale-gen
 fi

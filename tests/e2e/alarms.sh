@@ -9,27 +9,14 @@
 # Cut at its blank, the path would name my.exe, a decoy beside the folder.
 marker_folder='my tools-提醒'
 
-# All of Wine's sound goes through ALSA, even where a sound server runs. Wine
-# registers the sound device in the prefix at its first use, and two apps
-# using it first at the same moment can leave one of them without it; so the
-# driver uses it first, on a null device of the same name.
-prepare_alarm_sound() {
-  timeout 60 wine reg add 'HKCU\Software\Wine\Drivers' /v Audio /d alsa /f >/dev/null 2>&1
-  mkdir -p "$work/null-sound/alsa"
-  echo 'pcm.!default { type null }' >"$work/null-sound/alsa/asoundrc"
-  XDG_CONFIG_HOME=$work/null-sound drive_in "$ring_folder/app" sound-devices ||
-    record "Wine offers a sound device through ALSA" 1
-}
-
-prepare_alarm_app() { # folder
+# Has the app in the folder whose ALSA configuration (config/) is given write
+# every stream it plays to a file in capture/. The null device takes the
+# samples in any format; the file plugin keeps each stream in a file named
+# after its format, a later one of the same format in a file of its own
+# (truncate false).
+capture_sound() { # folder
   local folder=$1
-  mkdir -p "$folder/app" "$folder/$marker_folder" "$folder/config/alsa" "$folder/capture"
-  cp "$app_exe" "$driver_exe" "$folder/app/"
-  cp "$marker_exe" "$folder/$marker_folder/"
-  cp "$marker_exe" "$folder/${marker_folder%% *}.exe"
-  # The null device takes the samples in any format; the file plugin keeps
-  # each stream in a file named after its format, a later one of the same
-  # format in a file of its own (truncate false).
+  mkdir -p "$folder/config/alsa" "$folder/capture"
   cat >"$folder/config/alsa/asoundrc" <<EOF
 pcm.!default {
   type file
@@ -39,6 +26,14 @@ pcm.!default {
   truncate false
 }
 EOF
+}
+
+prepare_alarm_app() { # folder
+  local folder=$1
+  mkdir -p "$folder/app" "$folder/$marker_folder"
+  cp "$marker_exe" "$folder/$marker_folder/"
+  cp "$marker_exe" "$folder/${marker_folder%% *}.exe"
+  capture_sound "$folder"
 }
 
 write_alarm_files() { # folder, hour, minute
@@ -57,7 +52,6 @@ start_alarm_apps() {
   voice_folder=$work/voice
   prepare_alarm_app "$ring_folder"
   prepare_alarm_app "$voice_folder"
-  prepare_alarm_sound
   # The first check comes 31 s after the start, later by as long as Wine takes
   # to start the app: start when that leaves it 15 s before the minute ends.
   local second=$((($(date +%s) + 31) % 60))
@@ -70,10 +64,15 @@ start_alarm_apps() {
   local folder
   for folder in "$ring_folder" "$voice_folder"; do
     write_alarm_files "$folder" "$hour" "$alarm_minute"
-    (cd "$folder/app" && XDG_CONFIG_HOME=$folder/config exec wine VesmoClock.exe \
-      >>"$work/wine.log" 2>&1) &
+    start_app "$folder/app" "$folder/config"
   done
   step_in "the spoken time: a click ticks 语音" "$voice_folder/app" tick 语音
+  # Waited for beside the other steps: each notice closes by itself 10 s after it shows.
+  start_step ring-notice "the ring: its notice shows at the first check, OK closes it" \
+    "$ring_folder/app" ring-notice 75
+  start_step spoken-notice "the spoken time: its notice shows at the first check, OK closes it" \
+    "$voice_folder/app" ring-notice 75
+  alarm_hour=$hour
 }
 
 check_fired_alarm() { # name, folder
@@ -100,7 +99,23 @@ check_fired_alarm() { # name, folder
   step_in "$name: TimeList.ini is hidden and system" "$folder/app" attributes TimeList.ini
 }
 
-check_sound() { # name, folder, least seconds, formats of the streams in order...
+# The streams of the spoken time, each with its clip: the opening, the hour,
+# the minute (minute 0 has none), then the address and the phrase when chosen.
+spoken_clips() { # hour, minute, address (0: none), phrase (0: none)
+  local clips=$repo/resources/clips
+  echo "44100-2-U8=$clips/intro.wav"
+  printf '22050-2-S16_LE=%s/hour_%02d.wav\n' "$clips" "$1"
+  (($2 == 0)) || printf '22050-2-S16_LE=%s/minute_%02d.wav\n' "$clips" "$2"
+  (($3 == 0)) || echo "24000-1-U8=$clips/address_$3.wav"
+  # Phrase 5 alone is 16-bit.
+  if (($4 == 5)); then
+    echo "24000-1-S16_LE=$clips/phrase_5.wav"
+  elif (($4 != 0)); then
+    echo "24000-1-U8=$clips/phrase_$4.wav"
+  fi
+}
+
+check_sound() { # name, folder, least seconds, streams in order (see captured_sound.py)...
   local name=$1 folder=$2 status=0
   shift 2
   python3 "$repo/tests/e2e/captured_sound.py" "$folder/capture" "$@" >"$work/sound.out" ||
@@ -110,20 +125,16 @@ check_sound() { # name, folder, least seconds, formats of the streams in order..
 }
 
 check_alarm_apps() {
-  # Both notices first: the spoken time's closes by itself 10 s after it shows.
-  step_in "the ring: its notice shows at the first check, OK closes it" "$ring_folder/app" \
-    ring-notice 75
-  step_in "the spoken time: its notice shows at the first check, OK closes it" \
-    "$voice_folder/app" ring-notice 30
+  finish_step ring-notice
+  finish_step spoken-notice
   check_fired_alarm "the ring" "$ring_folder"
   check_fired_alarm "the spoken time" "$voice_folder"
 
   # Longer than the 2.37 s ring clip: it loops while the notice is up.
   check_sound "the ring: the ring clip sounds, looped" "$ring_folder" 2.5 44100-1-S16_LE
-  # The clips' own formats: the opening, hour and minute, address and phrase.
-  local minute=(22050-2-S16_LE)
-  # Minute 0 has no clip.
-  if ((alarm_minute == 0)); then minute=(); fi
+  # At start the address is 2 (大爷) and the phrase 1 (您该吃药了).
+  local clips
+  mapfile -t clips < <(spoken_clips "$alarm_hour" "$alarm_minute" 2 1)
   check_sound "the spoken time: its clips sound in place of the ring" "$voice_folder" 4 \
-    44100-2-U8 22050-2-S16_LE "${minute[@]}" 24000-1-U8 24000-1-U8
+    "${clips[@]}"
 }

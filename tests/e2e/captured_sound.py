@@ -3,16 +3,19 @@
 one raw file per stream opened, named RATE-CHANNELS-FORMAT.raw (a later stream of
 the same format gets .raw.0001 and so on).
 
-Usage: captured_sound.py DIR MIN_SECONDS FORMAT...
-Passes when the streams, in the order they were played, have the formats given
-(RATE-CHANNELS-FORMAT each), none of them is silent and together they last at
-least MIN_SECONDS. Prints one line per stream and FAIL lines for what is wrong.
+Usage: captured_sound.py DIR MIN_SECONDS STREAM...
+Passes when the streams, in the order they were played, are the ones given,
+none of them is silent and together they last at least MIN_SECONDS. A STREAM is
+RATE-CHANNELS-FORMAT, or RATE-CHANNELS-FORMAT=CLIP.wav for a stream whose
+samples must be that clip's from its start (the next clip may cut it short).
+Prints one line per stream and FAIL lines for what is wrong.
 """
 import array
 import math
 import os
 import re
 import sys
+import wave
 
 # What a stream must reach to count as sound: far below any clip, far above silence.
 MIN_LEVEL_DBFS = -45.0
@@ -51,10 +54,17 @@ def streams(folder):
     return sorted(found)
 
 
-def main(folder, min_seconds, expected_formats):
+def clip_samples(path):
+    with wave.open(path, "rb") as clip:
+        return clip.readframes(clip.getnframes())
+
+
+def main(folder, min_seconds, expected):
+    expected_formats = [stream.split("=", 1)[0] for stream in expected]
+    clips = [stream.split("=", 1)[1] if "=" in stream else None for stream in expected]
     failures = []
     played, total_seconds = [], 0.0
-    for _, name, path, rate, channels, fmt in streams(folder):
+    for index, (_, name, path, rate, channels, fmt) in enumerate(streams(folder)):
         played.append(f"{rate}-{channels}-{fmt}")
         if fmt not in SAMPLE_TYPES:
             failures.append(f"{name}: unknown sample format {fmt}")
@@ -67,6 +77,9 @@ def main(folder, min_seconds, expected_formats):
         print(f"stream {name}: {seconds:.2f} s at {level:.1f} dBFS")
         if level < MIN_LEVEL_DBFS:
             failures.append(f"{name} is silent ({level:.1f} dBFS)")
+        clip = clips[index] if index < len(clips) else None
+        if clip and not (data and clip_samples(clip).startswith(data)):
+            failures.append(f"{name} is not the clip {os.path.basename(clip)}")
     if played != expected_formats:
         failures.append(f"streams played {played or 'none'}, expected {expected_formats}")
     if total_seconds < min_seconds:

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Runs VesmoClock.exe under Wine in a private X server and works it as a user
-# would, through the driver built beside it; two more copies of the app ring an
-# alarm meanwhile (alarms.sh). Usage: run.sh [WINDOWS_BUILD_DIR]
+# would, through the driver built beside it. More copies of the app, each in a
+# folder of its own, run meanwhile: two ring an alarm (alarms.sh), others take
+# the user's other paths (editor.sh, voice_prompts.sh, settings.sh,
+# interval.sh). Usage: run.sh [WINDOWS_BUILD_DIR]
 # (default build-win). VESMO_SAVE_SCREENSHOT=1 stores the main window's picture
 # as docs/main-window.png; VESMO_E2E_KEEP=1 keeps the temporary folder.
 set -euo pipefail
@@ -44,12 +46,23 @@ trap 'exit 130' INT TERM
 source "$repo/scripts/wine-prefix.sh"
 # shellcheck source=tests/e2e/alarms.sh
 source "$repo/tests/e2e/alarms.sh"
+# shellcheck source=tests/e2e/editor.sh
+source "$repo/tests/e2e/editor.sh"
+# shellcheck source=tests/e2e/voice_prompts.sh
+source "$repo/tests/e2e/voice_prompts.sh"
+# shellcheck source=tests/e2e/settings.sh
+source "$repo/tests/e2e/settings.sh"
+# shellcheck source=tests/e2e/interval.sh
+source "$repo/tests/e2e/interval.sh"
 # The alarms are set by the shell's clock and fire by Wine's: one zone for both.
 export TZ=UTC
 export WINEPREFIX=$work/prefix
 start_xvfb "$work"
 echo "e2e: Xvfb on $DISPLAY, Wine prefix in $WINEPREFIX"
 prepare_wine_prefix own
+# With no window manager to answer, Wine waits up to 2 s for one at every
+# window it hides, a closed message box included; unmanaged windows skip that.
+timeout 60 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
 
 cp "$app_exe" "$driver_exe" "$app_dir/"
 
@@ -111,8 +124,66 @@ step() { # name, driver command...
 }
 # Wine's drive Z: is the Unix root.
 windows_path() { printf 'Z:%s' "${1//\//\\}"; }
+# A step that waits long runs beside the others: start_step starts it,
+# finish_step waits for it and records it.
+declare -A background_pid background_name
+start_step() { # key, name, folder, driver command...
+  local key=$1 name=$2 folder=$3
+  shift 3
+  (cd "$folder" && exec timeout 150 wine vesmo_e2e_driver.exe "$@") >"$work/$key.out" \
+    2>>"$work/wine.log" &
+  background_pid[$key]=$!
+  background_name[$key]=$name
+}
+finish_step() { # key
+  local key=$1 status=0
+  wait "${background_pid[$key]}" || status=$?
+  tr -d '\r' <"$work/$key.out" | tee -a "$work/driver.log" | { grep -v '^ok ' || true; }
+  record "${background_name[$key]}" "$status"
+}
+# Starts a copy of the app in a folder of its own, beside its driver, with
+# the sound that the ALSA configuration under `config home` gives it; each
+# VAR=VALUE goes into its environment.
+start_app() { # folder, config home, VAR=VALUE...
+  local folder=$1 config=$2
+  shift 2
+  mkdir -p "$folder"
+  cp "$app_exe" "$driver_exe" "$folder/"
+  (cd "$folder" && XDG_CONFIG_HOME=$config exec env "$@" wine VesmoClock.exe \
+    >>"$work/wine.log" 2>&1) &
+}
+# Alarm lines as the app keeps them: GBK, each ended by CR LF.
+write_alarm_lines() { # file, line...
+  local file=$1
+  shift
+  if (($#)); then printf '%s\r\n' "$@" | iconv -f UTF-8 -t GBK >"$file"; else : >"$file"; fi
+}
+# One record for the list and the file: both hold the lines of `expected`.
+check_saved_list() { # name, folder, expected file
+  local status=0
+  drive_in "$2" check-list "$(windows_path "$3")" || status=$?
+  cmp "$3" "$2/TimeList.ini" || status=1
+  record "$1" "$status"
+}
 
-# Started first: their alarms come at their first check, 31 s after the start.
+# All of Wine's sound goes through ALSA, even where a sound server runs. Wine
+# registers the sound device in the prefix at its first use, and two apps
+# using it first at the same moment can leave one of them without it; so the
+# driver uses it first, on a null device of the same name. The apps whose
+# sound is not checked play to that device too.
+null_sound=$work/null-sound
+timeout 60 wine reg add 'HKCU\Software\Wine\Drivers' /v Audio /d alsa /f >/dev/null 2>&1
+mkdir -p "$null_sound/alsa"
+echo 'pcm.!default { type null }' >"$null_sound/alsa/asoundrc"
+XDG_CONFIG_HOME=$null_sound drive sound-devices || record "Wine offers a sound device through ALSA" 1
+
+# A hot key belongs to the first app that registers it, and every copy of the
+# app registers F8 and F9: the one that tries them starts first.
+start_voice_app
+start_editor_apps
+start_settings_app
+start_interval_app
+# Their alarms come at their first check, 31 s after the start.
 start_alarm_apps
 
 # Hidden and system, as any earlier save leaves it: the exit's save must get past these.
@@ -152,7 +223,13 @@ cmp "$work/expected-TimeList.ini" "$app_dir/TimeList.ini" || status=$?
 record "TimeList.ini saved byte for byte" "$status"
 step "TimeList.ini is hidden and system" attributes TimeList.ini
 
+check_editor
+check_custom_days
+check_list_commands
+check_voice_prompts
+check_settings
 check_alarm_apps
+check_interval
 
 echo "e2e: $passed passed, $failed failed"
 [[ $failed == 0 ]]

@@ -120,13 +120,11 @@ HWND okButtonOf(HWND box) {
   return button ? button : GetDlgItem(box, IDCANCEL);
 }
 
-// BM_CLICK needs the box active; WM_COMMAND reaches it regardless.
+// Under Wine a box takes BM_CLICK from another process only while it is in
+// front, and several apps share the screen; the button's command reaches it always.
 void press(HWND box, int buttonId, HWND button) {
-  SetForegroundWindow(box);
-  SendMessageW(button, BM_CLICK, 0, 0);
-  if (!waitUntil([&] { return !IsWindow(box) || !IsWindowVisible(box); }, 2000)) {
-    PostMessageW(box, WM_COMMAND, MAKEWPARAM(buttonId, BN_CLICKED), LPARAM(button));
-  }
+  PostMessageW(box, WM_COMMAND, MAKEWPARAM(buttonId, BN_CLICKED), LPARAM(button));
+  waitUntil([&] { return !IsWindow(box) || !IsWindowVisible(box); }, 2000);
 }
 
 std::wstring dialogText(HWND dialog) {

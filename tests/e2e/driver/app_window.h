@@ -11,6 +11,9 @@ namespace e2e {
 inline constexpr wchar_t kMainWindowTitle[] = L"Vesmo闹钟";
 // Each control's id is this plus its index in the layout's controls.
 inline constexpr int kFirstControlId = 1000;
+// A menu item's id is this plus the stride times its menu's index plus its own.
+inline constexpr int kFirstMenuItemId = 2000;
+inline constexpr int kMenuIdStride = 100;
 
 struct ScreenRect {
   int left = 0;

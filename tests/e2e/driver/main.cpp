@@ -2,17 +2,74 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "commands.h"
 
 namespace {
 
+using Arguments = std::vector<std::wstring>;
+
+struct Command {
+  const wchar_t* name;
+  const char* arguments;
+  size_t least;
+  size_t most;
+  void (*run)(e2e::Report&, const Arguments&);
+};
+
+int number(const std::wstring& text) { return _wtoi(text.c_str()); }
+std::wstring optional(const Arguments& arguments, size_t index) {
+  return index < arguments.size() ? arguments[index] : std::wstring();
+}
+
+constexpr Command kCommands[] = {
+    {L"check-layout", "", 0, 0, [](e2e::Report& r, const Arguments&) { e2e::checkLayout(r); }},
+    {L"check-list", "FILE", 1, 1,
+     [](e2e::Report& r, const Arguments& a) { e2e::checkList(r, a[0]); }},
+    {L"window-rect", "", 0, 0, [](e2e::Report& r, const Arguments&) { e2e::printWindowRect(r); }},
+    {L"minimise", "", 0, 0, [](e2e::Report& r, const Arguments&) { e2e::minimise(r); }},
+    {L"tray-show", "", 0, 0, [](e2e::Report& r, const Arguments&) { e2e::trayShow(r); }},
+    {L"close-yes", "", 0, 0, [](e2e::Report& r, const Arguments&) { e2e::closeYes(r); }},
+    {L"tick", "CHECKBOX", 1, 1, [](e2e::Report& r, const Arguments& a) { e2e::tick(r, a[0]); }},
+    {L"ring-notice", "SECONDS", 1, 1,
+     [](e2e::Report& r, const Arguments& a) { e2e::ringNotice(r, DWORD(number(a[0])) * 1000); }},
+    {L"attributes", "FILE", 1, 1,
+     [](e2e::Report& r, const Arguments& a) { e2e::checkAttributes(r, a[0]); }},
+    {L"hide", "FILE", 1, 1,
+     [](e2e::Report& r, const Arguments& a) { e2e::makeHiddenSystem(r, a[0]); }},
+    {L"sound-devices", "", 0, 0,
+     [](e2e::Report& r, const Arguments&) { e2e::checkSoundDevices(r); }},
+    {L"pick-action", "INDEX ACTION [FILE]", 2, 3,
+     [](e2e::Report& r, const Arguments& a) {
+       e2e::pickAction(r, number(a[0]), a[1], optional(a, 2));
+     }},
+    {L"add-alarm", "HOUR MINUTE [REPEAT_INDEX]", 2, 3,
+     [](e2e::Report& r, const Arguments& a) {
+       e2e::addAlarm(r, a[0], a[1], a.size() > 2 ? number(a[2]) : -1);
+     }},
+    {L"add-refused", "", 0, 0, [](e2e::Report& r, const Arguments&) { e2e::addRefused(r); }},
+    {L"custom-days", "DAYBOX...", 1, 7,
+     [](e2e::Report& r, const Arguments& a) { e2e::customDays(r, a); }},
+    {L"list-command", "MENU_ITEM|double-click INDEX FILE", 3, 3,
+     [](e2e::Report& r, const Arguments& a) { e2e::listCommand(r, a[0], number(a[1]), a[2]); }},
+    {L"voice-prompts", "RADIO...", 1, 2,
+     [](e2e::Report& r, const Arguments& a) { e2e::chooseVoicePrompts(r, a); }},
+    {L"voice-mute", "", 0, 0, [](e2e::Report& r, const Arguments&) { e2e::muteVoicePrompts(r); }},
+    {L"speak", "", 0, 0, [](e2e::Report& r, const Arguments&) { e2e::speakTime(r); }},
+    {L"autostart", "on|off", 1, 1,
+     [](e2e::Report& r, const Arguments& a) { e2e::setAutostart(r, a[0] == L"on"); }},
+    {L"about", "", 0, 0, [](e2e::Report& r, const Arguments&) { e2e::about(r); }},
+    {L"net-sync-fails", "", 0, 0, [](e2e::Report& r, const Arguments&) { e2e::netSyncFails(r); }},
+    {L"interval-reminder", "", 0, 0,
+     [](e2e::Report& r, const Arguments&) { e2e::intervalReminder(r); }},
+};
+
 int usage() {
-  std::fputs(
-      "usage: vesmo_e2e_driver check-layout | check-list FILE | window-rect | minimise |\n"
-      "                        tray-show | close-yes | tick CHECKBOX | ring-notice SECONDS |\n"
-      "                        attributes FILE | hide FILE | sound-devices\n",
-      stderr);
+  std::fputs("usage: vesmo_e2e_driver COMMAND [ARGUMENT...], the commands being\n", stderr);
+  for (const Command& command : kCommands) {
+    std::fprintf(stderr, "  %ls %s\n", command.name, command.arguments);
+  }
   return 2;
 }
 
@@ -20,37 +77,14 @@ int usage() {
 
 int wmain(int argc, wchar_t** argv) {
   if (argc < 2) return usage();
-  const std::wstring command = argv[1];
-  const std::wstring argument = argc > 2 ? argv[2] : L"";
-  const bool needsArgument = command == L"check-list" || command == L"attributes" ||
-                             command == L"hide" || command == L"tick" || command == L"ring-notice";
-  if (needsArgument && argc != 3) return usage();
-
-  e2e::Report report;
-  if (command == L"check-layout") {
-    e2e::checkLayout(report);
-  } else if (command == L"check-list") {
-    e2e::checkList(report, argument);
-  } else if (command == L"window-rect") {
-    e2e::printWindowRect(report);
-  } else if (command == L"minimise") {
-    e2e::minimise(report);
-  } else if (command == L"tray-show") {
-    e2e::trayShow(report);
-  } else if (command == L"close-yes") {
-    e2e::closeYes(report);
-  } else if (command == L"tick") {
-    e2e::tick(report, argument);
-  } else if (command == L"ring-notice") {
-    e2e::ringNotice(report, DWORD(_wtoi(argument.c_str())) * 1000);
-  } else if (command == L"attributes") {
-    e2e::checkAttributes(report, argument);
-  } else if (command == L"hide") {
-    e2e::makeHiddenSystem(report, argument);
-  } else if (command == L"sound-devices") {
-    e2e::checkSoundDevices(report);
-  } else {
-    return usage();
+  const std::wstring name = argv[1];
+  const Arguments arguments(argv + 2, argv + argc);
+  for (const Command& command : kCommands) {
+    if (name != command.name) continue;
+    if (arguments.size() < command.least || arguments.size() > command.most) return usage();
+    e2e::Report report;
+    command.run(report, arguments);
+    return report.exitCode();
   }
-  return report.exitCode();
+  return usage();
 }

@@ -1,5 +1,8 @@
+#include "ring_notice.h"
+
 #include "app_window.h"
 #include "commands.h"
+#include "controls.h"
 
 namespace e2e {
 
@@ -12,18 +15,13 @@ constexpr DWORD kHoldMs = 3000;
 
 }  // namespace
 
-void ringNotice(Report& report, DWORD timeoutMs) {
-  HWND window = waitForMainWindow(30000);
-  if (!report.check(window != nullptr, L"main window found")) return;
-  DWORD processId = 0;
-  GetWindowThreadProcessId(window, &processId);
-
+HWND waitForRingNotice(DWORD processId, DWORD timeoutMs) {
   HWND notice = nullptr;
   waitUntil([&] { return (notice = findDialog(processId, kRingCaption)) != nullptr; }, timeoutMs);
-  if (!report.check(notice != nullptr,
-                    L"the ring notice shows within " + std::to_wstring(timeoutMs / 1000) + L" s")) {
-    return;
-  }
+  return notice;
+}
+
+void answerRingNotice(Report& report, HWND notice) {
   const std::wstring text = dialogText(notice);
   report.check(text == kRingText,
                L"the notice reads \"" + std::wstring(kRingText) + L"\", found \"" + text + L"\"");
@@ -36,6 +34,17 @@ void ringNotice(Report& report, DWORD timeoutMs) {
   }
   press(notice, GetDlgCtrlID(ok), ok);
   report.check(!IsWindow(notice) || !IsWindowVisible(notice), L"OK closes the notice");
+}
+
+void ringNotice(Report& report, DWORD timeoutMs) {
+  HWND window = waitForMainWindow(30000);
+  if (!report.check(window != nullptr, L"main window found")) return;
+  HWND notice = waitForRingNotice(processOf(window), timeoutMs);
+  if (!report.check(notice != nullptr,
+                    L"the ring notice shows within " + std::to_wstring(timeoutMs / 1000) + L" s")) {
+    return;
+  }
+  answerRingNotice(report, notice);
 }
 
 }  // namespace e2e

@@ -7,7 +7,6 @@
 
 namespace vesmo {
 
-inline constexpr unsigned kAttributesNone = 0;
 inline constexpr unsigned kAttributesHiddenSystem = 2 | 4;
 
 // Paths are GBK texts with "\" between folders.

@@ -12,7 +12,6 @@ namespace vesmo {
 enum class DisplayState { Normal, Minimised };
 
 // Message box styles and answers, as the system numbers them.
-inline constexpr unsigned kBoxOk = 0x00;
 inline constexpr unsigned kBoxYesNo = 0x04;
 inline constexpr unsigned kIconError = 0x10;
 inline constexpr unsigned kIconWarning = 0x30;

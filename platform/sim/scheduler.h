@@ -35,7 +35,6 @@ class Scheduler {
   // Test side.
   void start(std::function<void()> program);
   void advance(std::int64_t ms);
-  bool programEnded() const { return ended_; }
   // Unwinds a program that has not ended and waits for its thread.
   void stop();
 

@@ -224,19 +224,8 @@ std::vector<Text> SimPlatform::items(std::string_view window, std::string_view c
   return this->control(window, control).items;
 }
 
-int SimPlatform::currentIndex(std::string_view window, std::string_view control) {
-  return this->control(window, control).current;
-}
-
 std::int32_t SimPlatform::timerPeriod(std::string_view window, std::string_view timer) {
   return this->control(window, timer).period;
-}
-
-bool SimPlatform::menuItemVisible(std::string_view window, std::string_view item) {
-  SimWindow& w = this->window(window);
-  const auto it = w.menuItemVisible.find(item);
-  if (it == w.menuItemVisible.end()) throw std::logic_error("no menu item " + std::string(item));
-  return it->second;
 }
 
 std::vector<Text> SimPlatform::offeredMenuItems() {

@@ -61,9 +61,7 @@ class SimPlatform {
   bool enabled(std::string_view window, std::string_view control);
   bool visible(std::string_view window, std::string_view control);
   std::vector<Text> items(std::string_view window, std::string_view control);
-  int currentIndex(std::string_view window, std::string_view control);
   std::int32_t timerPeriod(std::string_view window, std::string_view timer);
-  bool menuItemVisible(std::string_view window, std::string_view item);
   std::vector<Text> offeredMenuItems();  // of the popup that is open, else none
   bool trayIconShown() const { return ui_.trayIconShown(); }
   Text trayTip() const { return ui_.trayTip(); }

@@ -6,6 +6,7 @@
 
 #include "app_window.h"
 #include "commands.h"
+#include "platform/win32/gbk_win.h"
 #include "resources/layouts.h"
 #include "text.h"
 
@@ -80,7 +81,8 @@ void checkKindDetails(Report& report, HWND window, HWND control, const ControlSp
                                                         std::to_wstring(spec.items.size()) +
                                                         L" items, found " + std::to_wstring(count));
       for (int i = 0; i < count && i < int(spec.items.size()); ++i) {
-        const std::wstring expected = fromGbk(spec.items[i]), found = comboItem(control, i);
+        const std::wstring expected = vesmo::win::toWide(spec.items[i]),
+                           found = comboItem(control, i);
         report.check(found == expected, name + L" item " + std::to_wstring(i) + L" \"" + expected +
                                             L"\", found \"" + found + L"\"");
       }
@@ -122,7 +124,7 @@ void checkRect(Report& report, HWND window, HWND control, const ControlSpec& spe
 }
 
 void checkControl(Report& report, HWND window, int index, const ControlSpec& spec) {
-  const std::wstring name = fromGbk(spec.name);
+  const std::wstring name = vesmo::win::toWide(spec.name);
   HWND control = GetDlgItem(window, kFirstControlId + index);
   if (!report.check(control != nullptr,
                     name + L" exists as control " + std::to_wstring(kFirstControlId + index))) {
@@ -133,7 +135,7 @@ void checkControl(Report& report, HWND window, int index, const ControlSpec& spe
                name + L" class " + expectedClass + L", found " + foundClass);
   checkRect(report, window, control, spec, name);
   if (hasCaption(spec.kind)) {
-    const std::wstring caption = fromGbk(spec.caption), text = windowText(control);
+    const std::wstring caption = vesmo::win::toWide(spec.caption), text = windowText(control);
     report.check(text == caption, name + L" caption \"" + caption + L"\", found \"" + text + L"\"");
   }
   report.check(bool(IsWindowVisible(control)) == spec.visible,
@@ -150,7 +152,7 @@ void checkLayout(Report& report) {
   if (!report.check(window != nullptr, L"main window shown")) return;
   const vesmo::WindowLayout& layout = vesmo::mainWindowLayout();
 
-  const std::wstring title = fromGbk(layout.title);
+  const std::wstring title = vesmo::win::toWide(layout.title);
   report.check(windowText(window) == title, L"main window title \"" + title + L"\"");
   const ScreenRect outer = outerRect(window);
   report.check(outer.width == layout.rect.width && outer.height == layout.rect.height,

@@ -2,6 +2,7 @@
 #include "app_window.h"
 #include "commands.h"
 #include "controls.h"
+#include "platform/win32/gbk_win.h"
 #include "text.h"
 
 namespace e2e {
@@ -10,7 +11,7 @@ bool listHolds(HWND list, const std::vector<std::string>& lines) {
   const std::vector<std::wstring> items = listItems(list);
   if (items.size() != lines.size()) return false;
   for (size_t i = 0; i < items.size(); ++i) {
-    if (items[i] != fromGbk(lines[i])) return false;
+    if (items[i] != vesmo::win::toWide(lines[i])) return false;
   }
   return true;
 }
@@ -20,7 +21,7 @@ void reportList(Report& report, HWND list, const std::vector<std::string>& lines
   report.check(items.size() == lines.size(), L"alarm list holds " + std::to_wstring(lines.size()) +
                                                  L" items, found " + std::to_wstring(items.size()));
   for (size_t i = 0; i < items.size() && i < lines.size(); ++i) {
-    const std::wstring expected = fromGbk(lines[i]);
+    const std::wstring expected = vesmo::win::toWide(lines[i]);
     report.check(items[i] == expected, L"item " + std::to_wstring(i) + L" \"" + expected +
                                            L"\", found \"" + items[i] + L"\"");
   }

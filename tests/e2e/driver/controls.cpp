@@ -1,6 +1,7 @@
 #include "controls.h"
 
 #include "app_window.h"
+#include "platform/win32/gbk_win.h"
 #include "text.h"
 
 namespace e2e {
@@ -30,7 +31,7 @@ HWND waitForAppWindow(DWORD processId, const std::wstring& title, DWORD timeoutM
 
 HWND controlIn(HWND window, const vesmo::WindowLayout& layout, std::wstring_view name) {
   for (size_t i = 0; i < layout.controls.size(); ++i) {
-    if (fromGbk(layout.controls[i].name) == name) {
+    if (vesmo::win::toWide(layout.controls[i].name) == name) {
       return GetDlgItem(window, kFirstControlId + int(i));
     }
   }
@@ -41,7 +42,7 @@ int menuItemId(const vesmo::WindowLayout& layout, std::wstring_view caption) {
   for (size_t menu = 0; menu < layout.menus.size(); ++menu) {
     const auto items = layout.menus[menu].items;
     for (size_t item = 0; item < items.size(); ++item) {
-      if (fromGbk(items[item].caption) == caption) {
+      if (vesmo::win::toWide(items[item].caption) == caption) {
         return kFirstMenuItemId + kMenuIdStride * int(menu) + int(item);
       }
     }

@@ -6,20 +6,6 @@
 
 namespace e2e {
 
-namespace {
-
-constexpr UINT kGbkCodePage = 936;
-
-}  // namespace
-
-std::wstring fromGbk(std::string_view gbk) {
-  if (gbk.empty()) return {};
-  const int size = MultiByteToWideChar(kGbkCodePage, 0, gbk.data(), int(gbk.size()), nullptr, 0);
-  std::wstring wide(size, L'\0');
-  MultiByteToWideChar(kGbkCodePage, 0, gbk.data(), int(gbk.size()), wide.data(), size);
-  return wide;
-}
-
 std::string toUtf8(const std::wstring& text) {
   if (text.empty()) return {};
   const int size =

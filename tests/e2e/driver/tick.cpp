@@ -1,5 +1,6 @@
 #include "app_window.h"
 #include "commands.h"
+#include "platform/win32/gbk_win.h"
 #include "resources/layouts.h"
 #include "text.h"
 
@@ -10,7 +11,7 @@ void tick(Report& report, const std::wstring& checkBox) {
   if (!report.check(window != nullptr, L"main window shown")) return;
   HWND box = nullptr;
   for (const vesmo::ControlSpec& spec : vesmo::mainWindowLayout().controls) {
-    if (fromGbk(spec.name) == checkBox) box = controlNamed(window, spec.name);
+    if (vesmo::win::toWide(spec.name) == checkBox) box = controlNamed(window, spec.name);
   }
   if (!report.check(box != nullptr, L"check box " + checkBox + L" found")) return;
   SendMessageW(box, BM_CLICK, 0, 0);

@@ -4,25 +4,14 @@
 
 #include <string>
 
-namespace {
-
-std::string toUtf8(const std::wstring& text) {
-  const int size =
-      WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0, nullptr, nullptr);
-  std::string bytes(size, '\0');
-  WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), bytes.data(), size, nullptr,
-                      nullptr);
-  return bytes;
-}
-
-}  // namespace
+#include "tests/e2e/driver/text.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   wchar_t self[MAX_PATH] = {};
   const std::wstring path(self, GetModuleFileNameW(nullptr, self, MAX_PATH));
   const std::wstring folder = path.substr(0, path.find_last_of(L'\\') + 1);
   const std::wstring marker = folder + L"marker.txt", partial = folder + L"marker.part";
-  const std::string bytes = toUtf8(GetCommandLineW());
+  const std::string bytes = e2e::toUtf8(GetCommandLineW());
 
   // Renamed once whole, so that whoever waits for the marker never reads half of it.
   HANDLE file = CreateFileW(partial.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,

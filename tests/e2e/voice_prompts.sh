@@ -38,7 +38,9 @@ speak_step() { # name, address, phrase
   fi
   mapfile -t clips < <(spoken_clips "$hour" "$minute" "$address" "$phrase")
   wait_for_streams "$capture" "${#clips[@]}"
-  check_sound "$name" "$prompts_folder" 2 "${clips[@]}"
+  # The last stream may still be being written: the opening and the hour clip,
+  # each played through before the next starts, are what must be whole.
+  check_sound "$name" "$prompts_folder" 1.6 "${clips[@]}"
   # The next press starts afresh.
   mkdir -p "$capture-before"
   mv "$capture"/* "$capture-before/"

@@ -14,9 +14,7 @@ void loadAlarmList(Program& program) {
   if (!files.exists(path)) return;
   const std::optional<Bytes> bytes = files.readAll(path);
   if (!bytes) return;
-  for (const Text& line : splitAlarmFile(*bytes)) {
-    program.platform.ui.appendItem(program.mainWindow, "列表框1", line);
-  }
+  program.platform.ui.appendItems(program.mainWindow, "列表框1", splitAlarmFile(*bytes));
 }
 
 void saveAlarmList(Program& program) {

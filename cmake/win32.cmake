@@ -67,9 +67,17 @@ file(GLOB WIN32_BACKEND_SOURCES CONFIGURE_DEPENDS platform/win32/*.cpp)
 add_executable(VesmoClock WIN32 ${WIN32_BACKEND_SOURCES} ${VESMO_RESOURCE_OBJECT})
 target_compile_definitions(VesmoClock PRIVATE
   UNICODE _UNICODE NOMINMAX WINVER=0x0601 _WIN32_WINNT=0x0601)
+# WinINet and the common dialogs are loaded at their first use
+# (lazy_library_win.h), not linked.
 target_link_libraries(VesmoClock PRIVATE
-  vesmo_logic comctl32 comdlg32 shell32 ole32 winmm wininet advapi32 gdi32 user32 kernel32)
+  vesmo_logic comctl32 shell32 ole32 winmm wininet advapi32 gdi32 user32 kernel32)
 
 include(cmake/e2e.cmake)
-# One file for the user to download: no symbols in it.
-target_link_options(VesmoClock PRIVATE -s)
+# One file for the user to download: no symbols in it. Sections aligned to
+# pages in the file too, so that the system can map the image, clips and all,
+# instead of reading it into private memory.
+target_link_options(VesmoClock PRIVATE -s -Wl,--file-alignment,4096)
+
+# What bench/wine_bench.sh measures the program against: a bare window.
+add_executable(vesmo_bare_window WIN32 bench/bare_window.cpp)
+target_link_options(vesmo_bare_window PRIVATE -s -Wl,--file-alignment,4096)

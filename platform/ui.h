@@ -54,6 +54,9 @@ class Ui {
   virtual int currentIndex(WindowId window, std::string_view control) = 0;
   virtual Text itemText(WindowId window, std::string_view control, int index) = 0;
   virtual void appendItem(WindowId window, std::string_view control, std::string_view text) = 0;
+  // The same as appending each in turn, at a cost that suits a long list.
+  virtual void appendItems(WindowId window, std::string_view control,
+                           const std::vector<Text>& texts) = 0;
   virtual void insertItem(WindowId window, std::string_view control, int index,
                           std::string_view text) = 0;
   virtual void removeItem(WindowId window, std::string_view control, int index) = 0;

@@ -120,6 +120,11 @@ void SimUi::appendItem(WindowId id, std::string_view name, std::string_view text
   control(window(id), name).items.emplace_back(text);
 }
 
+void SimUi::appendItems(WindowId id, std::string_view name, const std::vector<Text>& texts) {
+  std::vector<Text>& items = control(window(id), name).items;
+  items.insert(items.end(), texts.begin(), texts.end());
+}
+
 void SimUi::insertItem(WindowId id, std::string_view name, int index, std::string_view text) {
   SimControl& c = control(window(id), name);
   if (index >= 0 && index <= static_cast<int>(c.items.size())) {

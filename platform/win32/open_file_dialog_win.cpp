@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/win32/gbk_win.h"
+#include "platform/win32/lazy_library_win.h"
 #include "platform/win32/ui_win.h"
 
 namespace vesmo::win {
@@ -58,7 +59,9 @@ Text WinUi::runOpenFileDialog(WindowId window, std::string_view dialog) {
   dialogData.lpstrDefExt = extension.empty() ? nullptr : extension.c_str();
   dialogData.Flags = OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY |
                      OFN_NOCHANGEDIR | OFN_ENABLESIZING;
-  if (GetOpenFileNameW(&dialogData)) control->lastChosenFile = toGbk(file.data());
+  static const auto getOpenFileName =
+      libraryFunction<decltype(GetOpenFileNameW)>(L"comdlg32.dll", "GetOpenFileNameW");
+  if (getOpenFileName && getOpenFileName(&dialogData)) control->lastChosenFile = toGbk(file.data());
   return control->lastChosenFile;
 }
 

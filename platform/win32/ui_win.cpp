@@ -164,6 +164,30 @@ void WinUi::appendItem(WindowId window, std::string_view control, std::string_vi
   SendMessageW(state->handle, messages->add, 0, LPARAM(toDisplayText(text).c_str()));
 }
 
+void WinUi::appendItems(WindowId window, std::string_view control, const std::vector<Text>& texts) {
+  ControlState* state = findControl(window, control);
+  const ItemMessages* messages = itemMessages(state);
+  if (!messages) return;
+  const HWND handle = state->handle;
+  state->items.reserve(state->items.size() + texts.size());
+  SendMessageW(handle, WM_SETREDRAW, FALSE, 0);
+  if (state->spec->kind == ControlKind::ListBox) {
+    // A GBK byte never gives more than one UTF-16 unit.
+    size_t units = 0;
+    for (const Text& text : texts) units += text.size() + 1;
+    SendMessageW(handle, LB_INITSTORAGE, WPARAM(texts.size()), LPARAM(units * sizeof(wchar_t)));
+  }
+  // Straight to the class's own procedure: a subclass in between costs far
+  // more per message than the add itself, and adds nothing to it.
+  const auto classProcedure = WNDPROC(GetClassLongPtrW(handle, GCLP_WNDPROC));
+  for (const Text& text : texts) {
+    state->items.push_back(text);
+    CallWindowProcW(classProcedure, handle, messages->add, 0, LPARAM(toDisplayText(text).c_str()));
+  }
+  SendMessageW(handle, WM_SETREDRAW, TRUE, 0);
+  InvalidateRect(handle, nullptr, TRUE);
+}
+
 void WinUi::insertItem(WindowId window, std::string_view control, int index,
                        std::string_view text) {
   ControlState* state = findControl(window, control);

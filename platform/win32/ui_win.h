@@ -37,6 +37,8 @@ class WinUi final : public Ui {
   int currentIndex(WindowId window, std::string_view control) override;
   Text itemText(WindowId window, std::string_view control, int index) override;
   void appendItem(WindowId window, std::string_view control, std::string_view text) override;
+  void appendItems(WindowId window, std::string_view control,
+                   const std::vector<Text>& texts) override;
   void insertItem(WindowId window, std::string_view control, int index,
                   std::string_view text) override;
   void removeItem(WindowId window, std::string_view control, int index) override;

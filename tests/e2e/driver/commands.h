@@ -41,6 +41,8 @@ void customDays(Report& report, const std::vector<std::wstring>& days);
 // it; the list must then hold the lines of the file.
 void listCommand(Report& report, const std::wstring& command, int index,
                  const std::wstring& expectedFile);
+// Selects a line, gives a list menu command and prints how long the app took.
+void timeListCommand(Report& report, const std::wstring& command, int index);
 // F8, then these radios and 选好了.
 void chooseVoicePrompts(Report& report, const std::vector<std::wstring>& radios);
 // F8, then 闭嘴 and 选好了.

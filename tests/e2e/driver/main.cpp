@@ -53,6 +53,8 @@ constexpr Command kCommands[] = {
      [](e2e::Report& r, const Arguments& a) { e2e::customDays(r, a); }},
     {L"list-command", "MENU_ITEM|double-click INDEX FILE", 3, 3,
      [](e2e::Report& r, const Arguments& a) { e2e::listCommand(r, a[0], number(a[1]), a[2]); }},
+    {L"time-list-command", "MENU_ITEM INDEX", 2, 2,
+     [](e2e::Report& r, const Arguments& a) { e2e::timeListCommand(r, a[0], number(a[1])); }},
     {L"voice-prompts", "RADIO...", 1, 2,
      [](e2e::Report& r, const Arguments& a) { e2e::chooseVoicePrompts(r, a); }},
     {L"voice-mute", "", 0, 0, [](e2e::Report& r, const Arguments&) { e2e::muteVoicePrompts(r); }},

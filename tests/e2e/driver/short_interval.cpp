@@ -4,12 +4,12 @@
 #include "app_window.h"
 #include "commands.h"
 #include "controls.h"
+#include "ring_notice.h"
 
 namespace e2e {
 
 namespace {
 
-constexpr wchar_t kRingCaption[] = L"注意！（5秒后自动关闭本信息框...）";
 // Every wait is for something that comes within a few seconds on an idle
 // machine; the bound only keeps a broken app from holding the run.
 constexpr DWORD kBoundMs = 30000;
@@ -74,7 +74,7 @@ void shortInterval(Report& report) {
     HWND notice = watch.nextNotice();
     if (!report.check(notice != nullptr, L"ring " + std::to_wstring(rings + 1) + L" comes")) break;
     ++rings;
-    if (rings == 1) press(notice, GetDlgCtrlID(okButtonOf(notice)), okButtonOf(notice));
+    if (HWND ok = okButtonOf(notice); rings == 1 && ok) press(notice, GetDlgCtrlID(ok), ok);
     if (!report.check(watch.gone(notice),
                       L"ring " + std::to_wstring(rings) + L"'s notice closes")) {
       break;

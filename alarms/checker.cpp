@@ -38,15 +38,21 @@ bool repeatAdmits(const AlarmFields& fields, std::string_view line, int weekday)
   return false;
 }
 
+// The memory holds the current clock minute only: a reading in any other
+// minute empties it, so a clock set back rings the line again.
+void forgetOtherMinutes(CheckerState& state, std::map<Text, int>& reached, const DateTime& now) {
+  if (sameMinute(state.firingMinute, now)) return;
+  state.firingMinute = now;
+  state.firedInMinute.clear();
+  reached.clear();
+}
+
 // Two passes can fall into one minute; identical lines are told apart by how
 // many of them this pass has reached.
-bool firedEarlierInMinute(CheckerState& state, std::map<Text, int>& reached, const Text& line,
-                          const DateTime& now) {
-  if (!sameMinute(state.firingMinute, now)) {
-    state.firingMinute = now;
-    state.firedInMinute.clear();
-  }
-  return ++reached[line] <= state.firedInMinute[line];
+bool firedEarlierInMinute(CheckerState& state, std::map<Text, int>& reached, const Text& line) {
+  if (++reached[line] <= state.firedInMinute[line]) return true;
+  ++state.firedInMinute[line];
+  return false;
 }
 
 void runPass(Program& program) {
@@ -65,12 +71,13 @@ void runPass(Program& program) {
 
     // One reading per line: a notice of the line before may have held the pass.
     const DateTime now = program.platform.clock.now();
+    forgetOtherMinutes(program.checker, reached, now);
     if (!numberEquals(fields.hour, now.hour) || !numberEquals(fields.minute, now.minute)) continue;
     if (fields.state == "暂停") continue;
     const bool once = fields.repeat == "只响一次";
     if (!once && !repeatAdmits(fields, line, now.weekday)) continue;
-    if (firedEarlierInMinute(program.checker, reached, line, now)) continue;
-    ++program.checker.firedInMinute[line];
+    // A once-only line leaves the list as it fires, so it needs no memory.
+    if (!once && firedEarlierInMinute(program.checker, reached, line)) continue;
 
     if (once) {
       ui.removeItem(program.mainWindow, "列表框1", index);

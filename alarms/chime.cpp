@@ -16,13 +16,20 @@ void enableInterval(Program& program) {
   program.platform.ui.setEnabled(program.mainWindow, "选时", true);
 }
 
+void ringUnlessRinging(Program& program, bool& ringing) {
+  if (ringing) return;
+  ringing = true;
+  ringAlarm(program);
+  ringing = false;
+}
+
 // A minute holds one or two periods of the timer; the chime rings in the first.
 void chimeIfDue(Program& program, std::string_view box, int minute) {
   if (!program.platform.ui.checked(program.mainWindow, box)) return;
   const DateTime now = program.platform.clock.now();
   if (now.minute != minute || sameMinute(now, program.lastChime)) return;
   program.lastChime = now;
-  ringAlarm(program);
+  ringUnlessRinging(program, program.chimeRinging);
 }
 
 }  // namespace
@@ -32,6 +39,7 @@ void onHourChimeClicked(Program& program) { startChimeTimer(program); }
 void onHalfHourChimeClicked(Program& program) { startChimeTimer(program); }
 
 void checkChime(Program& program) {
+  if (program.chimeRinging) return;
   Ui& ui = program.platform.ui;
   chimeIfDue(program, "整点", 0);
   chimeIfDue(program, "半点", 30);
@@ -62,6 +70,6 @@ void onIntervalClicked(Program& program) {
   ui.setTimerPeriod(program.mainWindow, "选时时钟", ms);
 }
 
-void onIntervalTick(Program& program) { ringAlarm(program); }
+void onIntervalTick(Program& program) { ringUnlessRinging(program, program.intervalRinging); }
 
 }  // namespace vesmo

@@ -54,10 +54,14 @@ void runAlarmAction(Program& program) {
     endWithSystemCommand(program, "  电脑即将重启！",
                          "shutdown /r /t 30 /c 电脑将在30秒钟后重启，请注意保存好你的数据！");
   }
-  if (findText(g.firingAction, "关闭APP") > 0) endProgramByName(program, g.firingPath);
-  if (findText(g.firingAction, "打开APP") > 0)
-    program.platform.processes.startProgram(g.firingPath);
-  if (findText(g.firingAction, "打开文档") > 0) program.platform.processes.shellOpen(g.firingPath);
+  // An empty path, left by a cancelled first dialog, names nothing to act on.
+  if (!g.firingPath.empty()) {
+    if (findText(g.firingAction, "关闭APP") > 0) endProgramByName(program, g.firingPath);
+    if (findText(g.firingAction, "打开APP") > 0)
+      program.platform.processes.startProgram(g.firingPath);
+    if (findText(g.firingAction, "打开文档") > 0)
+      program.platform.processes.shellOpen(g.firingPath);
+  }
   g.firingAction.clear();
   g.firingPath.clear();
 }

@@ -26,6 +26,10 @@ struct Program {
   CheckerState checker;
   // The minute the chime last rang in: it rings once in a minute.
   DateTime lastChime;
+  // Whether a chime or an interval reminder is ringing: a tick of its own timer
+  // meanwhile is dropped, so a short period cannot nest rings without end.
+  bool chimeRinging = false;
+  bool intervalRinging = false;
 };
 
 }  // namespace vesmo

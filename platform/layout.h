@@ -45,6 +45,7 @@ struct ControlSpec {
   int spinMin = 0;
   int spinMax = 0;
   std::span<const std::string_view> items;  // combo box items
+  int selectedItem = -1;                    // combo box: selected at creation, no event raised
   int timerPeriod = 0;                      // ms; 0: stopped
   std::string_view filter;                  // open-file dialogs: "description|pattern|..."
   FontSpec font;

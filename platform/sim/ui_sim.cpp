@@ -27,6 +27,7 @@ WindowId SimUi::create(const WindowLayout& layout, EventSink& sink) {
     c.enabled = spec.enabled;
     c.visible = spec.visible;
     c.items.assign(spec.items.begin(), spec.items.end());
+    c.current = spec.selectedItem;
   }
   for (const MenuSpec& menu : layout.menus) {
     for (const MenuItemSpec& item : menu.items) {

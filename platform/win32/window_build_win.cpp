@@ -238,6 +238,8 @@ void WinUi::createControl(WindowState& window, size_t index, bool startsGroup) {
       control.items.emplace_back(item);
       SendMessageW(control.handle, CB_ADDSTRING, 0, LPARAM(toDisplayText(item).c_str()));
     }
+    // Unlike the user's pick, this raises no item-selected event.
+    if (spec.selectedItem >= 0) SendMessageW(control.handle, CB_SETCURSEL, spec.selectedItem, 0);
     fitComboHeight(control.handle, spec.rect.height);
   }
   if (spec.kind == ControlKind::ListBox) {

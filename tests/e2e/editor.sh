@@ -1,9 +1,10 @@
 # shellcheck shell=bash
 # shellcheck disable=SC2154 # run.sh sets work and marker_exe, alarms.sh marker_folder
 # Sourced by run.sh, whose helpers it uses. Three more copies of the app take
-# the user's own alarms: one adds an alarm in the editor and is refused one
-# without a time, one adds an alarm on custom days that starts a program, and
-# one has its list changed by the list's commands.
+# the user's own alarms: one adds two alarms in the editor, the first with the
+# drop-downs as the window opens them, and is refused one without a time, one
+# adds an alarm on custom days that starts a program, and one has its list
+# changed by the list's commands.
 
 start_editor_apps() {
   editor_folder=$work/editor
@@ -28,10 +29,16 @@ start_editor_apps() {
 
 check_editor() {
   local expected=$work/editor-expected.ini
+  # Hour 24 never comes, so this line stays whatever the run's time.
+  step_in "editor: 24 时 0 分 added without touching the drop-downs" "$editor_folder" \
+    add-alarm 24 0
+  write_alarm_lines "$expected" "${editor_lines[@]}" '24时0分-只响一次-启用-'
+  check_saved_list "editor: the list and TimeList.ini end with 24时0分-只响一次-启用-" \
+    "$editor_folder" "$expected"
   step_in "editor: picking 只是响铃 names 闹铃 in its notice" "$editor_folder" pick-action 0 闹铃
   step_in "editor: 7 时 30 分 每天 added, its notice shown, the boxes emptied, 添加闹钟 disabled" \
     "$editor_folder" add-alarm 7 30 1
-  write_alarm_lines "$expected" "${editor_lines[@]}" '7时30分-每天-启用-闹铃'
+  write_alarm_lines "$expected" "${editor_lines[@]}" '24时0分-只响一次-启用-' '7时30分-每天-启用-闹铃'
   check_saved_list "editor: the list and TimeList.ini end with 7时30分-每天-启用-闹铃" \
     "$editor_folder" "$expected"
   step_in "editor: 添加闹钟 with both boxes empty is refused by 买糕的..." "$editor_folder" \

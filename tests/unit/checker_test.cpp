@@ -62,6 +62,35 @@ TEST_F(CheckerTest, IdenticalLinesEachRingOnceInTheirMinute) {
   EXPECT_EQ(rings().size(), 2u);
 }
 
+TEST_F(CheckerTest, AOnceOnlyLineAddedAgainInItsMinuteFiresInIt) {
+  writeAlarmFile("7时30分-只响一次-启用-\r\n");
+  start();
+  sim->runUntilClock(7, 30, 15);  // fired at 7:30:02, its notice gone
+  ASSERT_EQ(rings().size(), 1u);
+  sim->select("MainWindow", "重复方式", 0);
+  sim->type("MainWindow", "编辑框1", "7");
+  sim->type("MainWindow", "编辑框2", "30");
+  sim->click("MainWindow", "添加闹钟");
+  ASSERT_EQ(alarmList(), (std::vector<Text>{"7时30分-只响一次-启用-"}));
+  sim->runUntilClock(7, 30, 40);  // the pass of 7:30:33
+  EXPECT_EQ(rings().size(), 2u);
+  EXPECT_TRUE(alarmList().empty());
+}
+
+TEST_F(CheckerTest, AClockSetBackRingsTheLineAgainWhetherOrNotAnotherLineFired) {
+  for (const char* other : {"7时28分-每天-启用-打开APP-other", "7时29分-每天-启用-打开APP-other"}) {
+    SCOPED_TRACE(other);
+    writeAlarmFile(std::string("7时30分-每天-启用-打开APP-a\r\n") + other + "\r\n");
+    start();
+    sim->runUntilClock(7, 30, 20);  // rang at 7:30:02
+    ASSERT_EQ(startsByPath()["a"], 1);
+    sim->platform().clock.setSystemClock({2024, 3, 15, 7, 29, 0});
+    sim->runUntilClock(7, 31, 0);  // passes at 7:29:13, 7:29:44, 7:30:15, 7:30:46
+    EXPECT_EQ(startsByPath()["a"], 2);
+    sim.reset();
+  }
+}
+
 TEST_F(CheckerTest, OnceOnlyLinesLeaveTheListAndTheFileBeforeTheyRing) {
   writeAlarmFile(
       "7时30分-只响一次-启用-闹铃\r\n7时30分-只响一次-启用-闹铃\r\n8时0分-每天-启用-闹铃\r\n");

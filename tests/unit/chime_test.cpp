@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "tests/unit/program_fixture.h"
 
 namespace vesmo::test {
@@ -10,12 +12,18 @@ constexpr std::int64_t kHour = 3'600'000;
 class ChimeTest : public ProgramTest {
  protected:
   void SetUp() override { start({2024, 3, 15, 10, 15, 0}); }
+  std::vector<sim::Effect> ringNotices() {
+    std::vector<sim::Effect> rings;
+    for (const auto& e : sim->effects(EffectKind::Notice)) {
+      if (e.text == "  主人，时间到~~！！") rings.push_back(e);
+    }
+    return rings;
+  }
   // The clock times at which the ring notice came up.
   std::vector<std::string> ringTimes() {
     std::vector<std::string> times;
     const DateTime start{2024, 3, 15, 10, 15, 0};
-    for (const auto& e : sim->effects(EffectKind::Notice)) {
-      if (e.text != "  主人，时间到~~！！") continue;
+    for (const auto& e : ringNotices()) {
       const std::int64_t seconds = ((start.hour * 60 + start.minute) * 60 + e.at / 1000) % 86400;
       times.push_back(std::to_string(seconds / 3600) + ":" + std::to_string(seconds / 60 % 60));
     }
@@ -109,6 +117,36 @@ TEST_F(ChimeTest, IntervalPeriods) {
     sim->click("MainWindow", "选时");  // unchecks it
     EXPECT_EQ(sim->timerPeriod("MainWindow", "选时时钟"), 0);
   }
+}
+
+TEST_F(ChimeTest, AnIntervalShorterThanItsNoticeRingsOneNoticeAtATime) {
+  sim->type("MainWindow", "分", "0.001");  // 60 ms
+  sim->click("MainWindow", "选时");
+  sim->runFor(10 * 60'000);
+  const auto rings = ringNotices();
+  ASSERT_GE(rings.size(), 50u);
+  std::int64_t shortestGap = kHour;
+  for (std::size_t i = 1; i < rings.size(); ++i) {
+    shortestGap = std::min(shortestGap, rings[i].at - rings[i - 1].at);
+  }
+  EXPECT_GE(shortestGap, 10'000);  // each came after the last had closed
+  sim->click("MainWindow", "选时");
+  sim->runFor(10'000);
+  EXPECT_EQ(sim->effects(EffectKind::PlayClip).size(), rings.size());
+  EXPECT_EQ(sim->effects(EffectKind::StopSound).size(), rings.size());
+}
+
+TEST_F(ChimeTest, AChimeHeldPastTheNextOneDoesNotRingInsideItself) {
+  sim->click("MainWindow", "整点");
+  sim->click("MainWindow", "半点");
+  sim->runUntilClock(11, 0, 30);  // the ring of 11:00:28 is up
+  ASSERT_EQ(ringTimes(), (std::vector<std::string>{"10:30", "11:0"}));
+  sim->requestClose("MainWindow");  // its question holds the ring past 11:30
+  sim->runUntilClock(11, 35);
+  EXPECT_EQ(ringTimes(), (std::vector<std::string>{"10:30", "11:0"}));
+  sim->answer(kAnswerNo);
+  sim->runUntilClock(12, 5);
+  EXPECT_EQ(ringTimes(), (std::vector<std::string>{"10:30", "11:0", "12:0"}));
 }
 
 }  // namespace

@@ -50,8 +50,8 @@ TEST_F(EditorTest, LinesByRepeatAndAction) {
     std::string hour, minute;
     Text line;
   } cases[] = {
-      // No repeat item selected yet: the repeat field is empty.
-      {-1, 0, "24", "60", "24时60分--启用-闹铃"},
+      // The repeat item the window opens with.
+      {-1, 0, "24", "60", "24时60分-只响一次-启用-闹铃"},
       {0, 1, "23", "0", "23时0分-只响一次-启用-关机"},
       {2, -1, "6", "45", "6时45分-周一至周五-启用-"},
       {1, 2, "07", "05", "07时05分-每天-启用-重启"},
@@ -66,6 +66,15 @@ TEST_F(EditorTest, LinesByRepeatAndAction) {
     add(c.hour, c.minute);
     EXPECT_EQ(lastLine(), c.line);
   }
+}
+
+TEST_F(EditorTest, AnAddWithTheDropDownsUntouchedRingsOnceOnly) {
+  add("7", "30");
+  EXPECT_EQ(lastLine(), "7时30分-只响一次-启用-");
+  // Selecting at start ran no handler: no dialog, and only the add's notice.
+  EXPECT_TRUE(sim->effects(EffectKind::OpenFileDialog).empty());
+  EXPECT_EQ(sim->effects(EffectKind::WindowCreated).size(), 1u);
+  EXPECT_EQ(sim->effects(EffectKind::Notice).size(), 1u);
 }
 
 TEST_F(EditorTest, ActionsWithAFileAskForItAndShowTheirChoice) {

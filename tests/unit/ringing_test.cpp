@@ -144,6 +144,10 @@ TEST_F(RingingTest, EachActionWithItsNoticeAndCall) {
       {"关机 ", {}, {}, {}, {}},
       {"关闭app-C:\\x.exe", {}, {}, {}, {}},
       {"打开APP打开文档-C:\\x.cmd", {}, {}, {"C:\\x.cmd"}, {"C:\\x.cmd"}},
+      {"关闭APP-", {}, {}, {}, {}},
+      {"打开APP-", {}, {}, {}, {}},
+      {"打开文档-", {}, {}, {}, {}},
+      {"关闭APP", {}, {}, {}, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.action);

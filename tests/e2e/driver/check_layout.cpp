@@ -86,6 +86,10 @@ void checkKindDetails(Report& report, HWND window, HWND control, const ControlSp
         report.check(found == expected, name + L" item " + std::to_wstring(i) + L" \"" + expected +
                                             L"\", found \"" + found + L"\"");
       }
+      const int selected = int(SendMessageW(control, CB_GETCURSEL, 0, 0));
+      report.check(selected == spec.selectedItem,
+                   name + L" starts with item " + std::to_wstring(spec.selectedItem) +
+                       L" selected, found " + std::to_wstring(selected));
       break;
     }
     case ControlKind::ListBox:

@@ -55,5 +55,8 @@ void about(Report& report);
 void netSyncFails(Report& report);
 // 分 at 1, 选时 ticked, then the reminder's ring.
 void intervalReminder(Report& report);
+// 分 at 0.05, shorter than the notice: for a minute, one reminder notice at a
+// time, the next after each has closed, and the app alive.
+void shortInterval(Report& report);
 
 }  // namespace e2e

@@ -65,6 +65,7 @@ constexpr Command kCommands[] = {
     {L"net-sync-fails", "", 0, 0, [](e2e::Report& r, const Arguments&) { e2e::netSyncFails(r); }},
     {L"interval-reminder", "", 0, 0,
      [](e2e::Report& r, const Arguments&) { e2e::intervalReminder(r); }},
+    {L"short-interval", "", 0, 0, [](e2e::Report& r, const Arguments&) { e2e::shortInterval(r); }},
 };
 
 int usage() {

@@ -8,7 +8,6 @@ namespace e2e {
 
 namespace {
 
-constexpr wchar_t kRingCaption[] = L"注意！（5秒后自动关闭本信息框...）";
 constexpr wchar_t kRingText[] = L"  主人，时间到~~！！";
 // Long enough for the ring to be heard, well short of the notice's own 10 s.
 constexpr DWORD kHoldMs = 3000;

@@ -21,6 +21,8 @@ Text fileNameOf(std::string_view path) {
 
 void endProgramByName(Program& program, std::string_view path) {
   const Text name = fileNameOf(path);
+  // A path that ends in a folder names no program to end.
+  if (name.empty()) return;
   program.platform.ui.showNotice("  您要关闭的程序是    " + name, kActionCaption, kIconInformation,
                                  3000);
   // Quoted, so that a name with blanks names one image.

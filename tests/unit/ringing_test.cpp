@@ -148,6 +148,7 @@ TEST_F(RingingTest, EachActionWithItsNoticeAndCall) {
       {"打开APP-", {}, {}, {}, {}},
       {"打开文档-", {}, {}, {}, {}},
       {"关闭APP", {}, {}, {}, {}},
+      {"关闭APP-C:\\tools\\", {}, {}, {}, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.action);

@@ -3,6 +3,7 @@
 #include <commdlg.h>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "platform/win32/gbk_win.h"
@@ -26,9 +27,19 @@ bool isPattern(const std::wstring& start) {
   return start.find_first_of(L"*?") != std::wstring::npos;
 }
 
+// Alarm lines and notices hold GBK texts. A path with characters GBK lacks
+// may still have a short form (8.3 names) that GBK holds and the system opens.
+std::optional<Text> gbkPathOf(const wchar_t* path) {
+  if (auto gbk = toGbkExactly(path)) return gbk;
+  std::vector<wchar_t> shortPath(kLongestPath, L'\0');
+  const DWORD length = GetShortPathNameW(path, shortPath.data(), kLongestPath);
+  if (length == 0 || length >= kLongestPath) return std::nullopt;
+  return toGbkExactly(std::wstring_view(shortPath.data(), length));
+}
+
 }  // namespace
 
-Text WinUi::runOpenFileDialog(WindowId window, std::string_view dialog) {
+FileChoice WinUi::runOpenFileDialog(WindowId window, std::string_view dialog) {
   WindowState* state = find(window);
   ControlState* control = findControl(window, dialog);
   if (!control || control->spec->kind != ControlKind::OpenFileDialog) return {};
@@ -58,8 +69,11 @@ Text WinUi::runOpenFileDialog(WindowId window, std::string_view dialog) {
   dialogData.lpstrDefExt = extension.empty() ? nullptr : extension.c_str();
   dialogData.Flags = OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY |
                      OFN_NOCHANGEDIR | OFN_ENABLESIZING;
-  if (GetOpenFileNameW(&dialogData)) control->lastChosenFile = toGbk(file.data());
-  return control->lastChosenFile;
+  if (!GetOpenFileNameW(&dialogData)) return {control->lastChosenFile};
+  const std::optional<Text> chosen = gbkPathOf(file.data());
+  if (!chosen) return {control->lastChosenFile, true};
+  control->lastChosenFile = *chosen;
+  return {control->lastChosenFile};
 }
 
 }  // namespace vesmo::win

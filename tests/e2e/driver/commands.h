@@ -48,6 +48,8 @@ void muteVoicePrompts(Report& report);
 // F9; prints the hour and minute that the time spoken has.
 void speakTime(Report& report);
 void setAutostart(Report& report, bool on);
+// Needs no window: denies every user changes to HKLM's Run key, or grants them.
+void refuseMachineRunKey(Report& report, bool refuse);
 void about(Report& report);
 // 网络对时 where no time server answers.
 void netSyncFails(Report& report);

@@ -59,6 +59,8 @@ constexpr Command kCommands[] = {
     {L"speak", "", 0, 0, [](e2e::Report& r, const Arguments&) { e2e::speakTime(r); }},
     {L"autostart", "on|off", 1, 1,
      [](e2e::Report& r, const Arguments& a) { e2e::setAutostart(r, a[0] == L"on"); }},
+    {L"refuse-machine-run", "on|off", 1, 1,
+     [](e2e::Report& r, const Arguments& a) { e2e::refuseMachineRunKey(r, a[0] == L"on"); }},
     {L"about", "", 0, 0, [](e2e::Report& r, const Arguments&) { e2e::about(r); }},
     {L"net-sync-fails", "", 0, 0, [](e2e::Report& r, const Arguments&) { e2e::netSyncFails(r); }},
     {L"interval-reminder", "", 0, 0,

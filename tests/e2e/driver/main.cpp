@@ -44,6 +44,10 @@ constexpr Command kCommands[] = {
      [](e2e::Report& r, const Arguments& a) {
        e2e::pickAction(r, number(a[0]), a[1], optional(a, 2));
      }},
+    {L"pick-short-file", "INDEX ACTION_PREFIX FILE", 3, 3,
+     [](e2e::Report& r, const Arguments& a) {
+       e2e::pickFileByShortPath(r, number(a[0]), a[1], a[2]);
+     }},
     {L"add-alarm", "HOUR MINUTE [REPEAT_INDEX]", 2, 3,
      [](e2e::Report& r, const Arguments& a) {
        e2e::addAlarm(r, a[0], a[1], a.size() > 2 ? number(a[2]) : -1);

@@ -92,9 +92,9 @@ class Ui {
                           unsigned timeoutMs) = 0;
   // No owner window; returns the answer.
   virtual int messageBox(std::string_view text, std::string_view caption, unsigned style) = 0;
-  // The full path of the chosen file as a GBK text, in its short form where
-  // the long one holds characters GBK lacks; after a cancel, the file chosen
-  // the last time this dialog was confirmed, or the empty text.
+  // The full path of the chosen file as a GBK text, each folder or file name
+  // that holds characters GBK lacks in its short form; after a cancel, the
+  // file chosen the last time this dialog was confirmed, or the empty text.
   virtual FileChoice runOpenFileDialog(WindowId window, std::string_view dialog) = 0;
   virtual void beep() = 0;
   // Returns when `ms` have passed.

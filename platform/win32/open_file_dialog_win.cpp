@@ -27,14 +27,36 @@ bool isPattern(const std::wstring& start) {
   return start.find_first_of(L"*?") != std::wstring::npos;
 }
 
-// Alarm lines and notices hold GBK texts. A path with characters GBK lacks
-// may still have a short form (8.3 names) that GBK holds and the system opens.
+std::vector<std::wstring_view> namesOf(std::wstring_view path) {
+  std::vector<std::wstring_view> names;
+  for (size_t from = 0;;) {
+    const size_t slash = path.find(L'\\', from);
+    names.push_back(path.substr(from, slash - from));
+    if (slash == std::wstring_view::npos) return names;
+    from = slash + 1;
+  }
+}
+
+// Alarm lines and notices hold GBK texts. A folder or file name with
+// characters GBK lacks gives way to its short (8.3) name, where the volume has
+// one; the other names stay, so that a program's own file name still matches
+// the running program that "关闭APP" ends.
 std::optional<Text> gbkPathOf(const wchar_t* path) {
   if (auto gbk = toGbkExactly(path)) return gbk;
   std::vector<wchar_t> shortPath(kLongestPath, L'\0');
   const DWORD length = GetShortPathNameW(path, shortPath.data(), kLongestPath);
   if (length == 0 || length >= kLongestPath) return std::nullopt;
-  return toGbkExactly(std::wstring_view(shortPath.data(), length));
+  const auto longNames = namesOf(path);
+  const auto shortNames = namesOf(std::wstring_view(shortPath.data(), length));
+  if (longNames.size() != shortNames.size()) return std::nullopt;
+  Text gbk;
+  for (size_t i = 0; i < longNames.size(); ++i) {
+    auto name = toGbkExactly(longNames[i]);
+    if (!name) name = toGbkExactly(shortNames[i]);
+    if (!name) return std::nullopt;
+    gbk += (i > 0 ? "\\" : "") + *name;
+  }
+  return gbk;
 }
 
 }  // namespace

@@ -32,11 +32,12 @@ check_paths() {
   drive_in "$paths_folder" pick-short-file 5 打开文档- "$(windows_path "$paths_document")" ||
     status=$?
   short=$(tr -d '\r' <"$work/driver.out" | sed -n 's/^short //p')
-  record "打开文档 with a document GBK cannot name: the notice names its short path" "$status"
+  record "打开文档 with a document GBK cannot name: the notice names it by short names" "$status"
   step_in "a folder GBK cannot spell: 9 时 15 分 added" "$paths_folder" add-alarm 9 15
   step_in "a folder GBK cannot spell: closing asks, and Yes ends the app" "$paths_folder" close-yes
   write_alarm_lines "$expected" '7时30分-每天-暂停-闹铃' \
-    '12时0分-周六周日-暂停-打开APP-C:\程序\闹钟助手\提醒-每周.exe' "9时15分--启用-打开文档-$short"
+    '12时0分-周六周日-暂停-打开APP-C:\程序\闹钟助手\提醒-每周.exe' \
+    "9时15分--启用-打开文档-$short"
   status=0
   cmp "$expected" "$paths_folder/TimeList.ini" || status=1
   record "a folder GBK cannot spell: the exit saves TimeList.ini byte for byte" "$status"

@@ -31,8 +31,8 @@ void checkSoundDevices(Report& report);
 // The alarm editor. Picks an action (the file, when given, goes through the
 // open-file dialog) and checks the notice that names it.
 void pickAction(Report& report, int index, const std::wstring& action, const std::wstring& file);
-// The same with a file whose path GBK cannot hold: the action names its short
-// form, which the command prints as "short PATH".
+// The same with a file whose path GBK cannot hold: the action names it with
+// the short form of each name GBK cannot hold, which it prints as "short PATH".
 void pickFileByShortPath(Report& report, int index, const std::wstring& prefix,
                          const std::wstring& file);
 // Types the time, picks the repeat item unless `repeat` is -1, adds the alarm.

@@ -27,6 +27,20 @@ void enableAddButton(Program& program) {
   program.platform.ui.setEnabled(program.mainWindow, "添加闹钟", true);
 }
 
+// The dialog keeps its earlier file when the chosen one cannot be kept as a
+// GBK text: a path written with "?" would name no file.
+Text chooseFile(Program& program, std::string_view dialog) {
+  Ui& ui = program.platform.ui;
+  const FileChoice choice = ui.runOpenFileDialog(program.mainWindow, dialog);
+  if (choice.unusable) {
+    ui.messageBox(
+        "所选文件的路径中有本程序无法保存的字符，不能使用。\r\n\r\n"
+        "请把文件改名或移到别的文件夹后再选。",
+        "买糕的...", kIconError);
+  }
+  return choice.path;
+}
+
 void refuse(Program& program, std::string_view message) {
   Ui& ui = program.platform.ui;
   ui.beep();
@@ -53,17 +67,14 @@ void onActionSelected(Program& program) {
   if (index >= 0 && index < static_cast<int>(std::size(kActions))) {
     const ActionChoice& choice = kActions[index];
     g.newAction = Text(choice.word);
-    if (!choice.dialog.empty())
-      g.newAction += ui.runOpenFileDialog(program.mainWindow, choice.dialog);
+    if (!choice.dialog.empty()) g.newAction += chooseFile(program, choice.dialog);
   }
   ui.showNotice("  你选择的闹钟方式为：\r\n\r\n  " + g.newAction, kNoticeCaption, kIconInformation,
                 3000);
 }
 
 void onChooseMp3Clicked(Program& program) {
-  Ui& ui = program.platform.ui;
-  ui.setText(program.mainWindow, "音乐文件",
-             ui.runOpenFileDialog(program.mainWindow, "通用对话框1"));
+  program.platform.ui.setText(program.mainWindow, "音乐文件", chooseFile(program, "通用对话框1"));
 }
 
 void onAddAlarmClicked(Program& program) {

@@ -13,9 +13,16 @@ void onAutostartClicked(Program& program) {
     // Quoted: Windows reads the value as a command line, and a path with
     // blanks could otherwise start another program at logon.
     const Text path = p.host.programFolder() + "\\" + p.host.programFileName();
-    p.registry.writeString(kRunKey, "clock", "\"" + path + "\"");
+    const Text command = "\"" + path + "\"";
+    // Without administrator rights the machine's Run key refuses the value;
+    // the user's own Run key still starts the program at the user's logon.
+    if (!p.registry.writeString(RegistryRoot::LocalMachine, kRunKey, "clock", command)) {
+      p.registry.writeString(RegistryRoot::CurrentUser, kRunKey, "clock", command);
+    }
   } else {
-    p.registry.deleteValue(kRunKey, "clock");
+    for (const RegistryRoot root : {RegistryRoot::LocalMachine, RegistryRoot::CurrentUser}) {
+      p.registry.deleteValue(root, kRunKey, "clock");
+    }
   }
 }
 

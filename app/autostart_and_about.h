@@ -4,7 +4,8 @@
 
 namespace vesmo {
 
-// "开机自启": writes or deletes the Run value "clock"; it is never read back.
+// "开机自启": writes the Run value "clock" for the machine, or for the user
+// where the machine's key refuses it; unticking deletes both. It is never read back.
 void onAutostartClicked(Program& program);
 void onAboutMenu(Program& program);
 

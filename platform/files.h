@@ -9,7 +9,8 @@ namespace vesmo {
 
 inline constexpr unsigned kAttributesHiddenSystem = 2 | 4;
 
-// Paths are GBK texts with "\" between folders.
+// Paths are GBK texts with "\" between folders; those formed from the
+// program's folder may carry characters GBK lacks (platform/foreign_chars.h).
 class Files {
  public:
   virtual ~Files() = default;

@@ -8,7 +8,8 @@ namespace vesmo {
 class Host {
  public:
   virtual ~Host() = default;
-  // The executable's folder, without a trailing "\".
+  // The executable's folder, without a trailing "\". Both names keep the
+  // characters GBK lacks, as platform/foreign_chars.h carries them.
   virtual Text programFolder() = 0;
   virtual Text programFileName() = 0;
   virtual void setExitRoutine(void (*routine)(void* context), void* context) = 0;

@@ -11,6 +11,13 @@ namespace vesmo {
 
 enum class DisplayState { Normal, Minimised };
 
+struct FileChoice {
+  Text path;
+  // The user chose a file whose path no GBK text names; `path` is then what
+  // a cancel gives.
+  bool unusable = false;
+};
+
 // Message box styles and answers, as the system numbers them.
 inline constexpr unsigned kBoxYesNo = 0x04;
 inline constexpr unsigned kIconError = 0x10;
@@ -88,9 +95,10 @@ class Ui {
                           unsigned timeoutMs) = 0;
   // No owner window; returns the answer.
   virtual int messageBox(std::string_view text, std::string_view caption, unsigned style) = 0;
-  // Returns the full path of the chosen file; after a cancel, the file chosen
-  // the last time this dialog was confirmed, or the empty text.
-  virtual Text runOpenFileDialog(WindowId window, std::string_view dialog) = 0;
+  // The full path of the chosen file as a GBK text, each folder or file name
+  // that holds characters GBK lacks in its short form; after a cancel, the
+  // file chosen the last time this dialog was confirmed, or the empty text.
+  virtual FileChoice runOpenFileDialog(WindowId window, std::string_view dialog) = 0;
   virtual void beep() = 0;
   // Returns when `ms` have passed.
   virtual void wait(unsigned ms) = 0;

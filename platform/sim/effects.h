@@ -24,8 +24,8 @@ enum class EffectKind {
   RunCommand,      // text: command line, a: hidden
   StartProgram,    // text: path
   ShellOpen,       // text: file
-  RegistryWrite,   // caption: key, text: value name, detail: data
-  RegistryDelete,  // caption: key, text: value name
+  RegistryWrite,   // caption: key, text: value name, detail: data, a: root, b: written
+  RegistryDelete,  // caption: key, text: value name, a: root
   FileReplaced,    // text: path
   FileEmptied,     // text: path
   ClockSet,        // text: "YYYY-MM-DD hh:mm:ss"

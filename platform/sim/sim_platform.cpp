@@ -192,6 +192,10 @@ void SimPlatform::chooseFile(std::string_view path) {
                 [file = Text(path)](SimModal& m) { m.chosenFile = file; });
 }
 
+void SimPlatform::chooseUnusableFile() {
+  closeTopModal(SimModal::Kind::OpenFileDialog, [](SimModal& m) { m.unusableFileChosen = true; });
+}
+
 void SimPlatform::cancelFileDialog() {
   closeTopModal(SimModal::Kind::OpenFileDialog, [](SimModal&) {});
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -50,6 +51,8 @@ class SimPlatform {
   void pressOk();                          // the newest notice or box
   void answer(int answer);                 // the newest message box
   void chooseFile(std::string_view path);  // the open-file dialog that is up
+  // A file whose path holds characters GBK lacks, with no short form.
+  void chooseUnusableFile();
   void cancelFileDialog();
 
   // What the user sees.
@@ -80,6 +83,13 @@ class SimPlatform {
   void takeHotKey(unsigned virtualKey) { ui_.takeHotKey(virtualKey); }
   void setHttpReply(Bytes reply) { http_.setReply(std::move(reply)); }
   void refuseClockChanges(bool refuse) { clock_.refuseClockChanges(refuse); }
+  void refuseRegistryChanges(RegistryRoot root, bool refuse) {
+    registry_.refuseChanges(root, refuse);
+  }
+  std::optional<Text> registryValue(RegistryRoot root, std::string_view key,
+                                    std::string_view name) const {
+    return registry_.value(root, key, name);
+  }
 
  private:
   void act(std::function<void()> action);

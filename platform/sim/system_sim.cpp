@@ -12,15 +12,40 @@ void SimSound::playMp3(std::string_view path) {
 
 void SimSound::stop() { record({.kind = EffectKind::StopSound}); }
 
-void SimRegistry::writeString(std::string_view key, std::string_view name, std::string_view data) {
+bool SimRegistry::writeString(RegistryRoot root, std::string_view key, std::string_view name,
+                              std::string_view data) {
+  const bool written = !refused_.contains(root);
   record({.kind = EffectKind::RegistryWrite,
           .text = Text(name),
           .caption = Text(key),
-          .detail = Text(data)});
+          .detail = Text(data),
+          .a = static_cast<int>(root),
+          .b = written});
+  if (written) values_[{root, Text(key), Text(name)}] = Text(data);
+  return written;
 }
 
-void SimRegistry::deleteValue(std::string_view key, std::string_view name) {
-  record({.kind = EffectKind::RegistryDelete, .text = Text(name), .caption = Text(key)});
+void SimRegistry::deleteValue(RegistryRoot root, std::string_view key, std::string_view name) {
+  record({.kind = EffectKind::RegistryDelete,
+          .text = Text(name),
+          .caption = Text(key),
+          .a = static_cast<int>(root)});
+  if (!refused_.contains(root)) values_.erase({root, Text(key), Text(name)});
+}
+
+std::optional<Text> SimRegistry::value(RegistryRoot root, std::string_view key,
+                                       std::string_view name) const {
+  const auto found = values_.find({root, Text(key), Text(name)});
+  if (found == values_.end()) return std::nullopt;
+  return found->second;
+}
+
+void SimRegistry::refuseChanges(RegistryRoot root, bool refuse) {
+  if (refuse) {
+    refused_.insert(root);
+  } else {
+    refused_.erase(root);
+  }
 }
 
 void SimProcesses::runCommandLine(std::string_view commandLine, bool hidden) {

@@ -248,14 +248,14 @@ int SimUi::messageBox(std::string_view text, std::string_view caption, unsigned 
   return modal->answer;
 }
 
-Text SimUi::runOpenFileDialog(WindowId id, std::string_view dialog) {
+FileChoice SimUi::runOpenFileDialog(WindowId id, std::string_view dialog) {
   SimControl& c = control(window(id), dialog);
   record({.kind = EffectKind::OpenFileDialog, .text = Text(dialog)});
   auto modal = std::make_shared<SimModal>(
       SimModal{.kind = SimModal::Kind::OpenFileDialog, .caption = Text(dialog)});
   runModal(modal, std::nullopt);
   if (modal->chosenFile) c.lastChosenFile = *modal->chosenFile;
-  return c.lastChosenFile;
+  return {c.lastChosenFile, modal->unusableFileChosen};
 }
 
 void SimUi::runModal(const std::shared_ptr<SimModal>& modal, std::optional<std::int64_t> deadline) {

@@ -48,6 +48,7 @@ struct SimModal {
   bool closed = false;
   int answer = 0;
   std::optional<Text> chosenFile;
+  bool unusableFileChosen = false;
 };
 
 struct SimPopup {
@@ -92,7 +93,7 @@ class SimUi final : public Ui {
   void showNotice(std::string_view text, std::string_view caption, unsigned style,
                   unsigned timeoutMs) override;
   int messageBox(std::string_view text, std::string_view caption, unsigned style) override;
-  Text runOpenFileDialog(WindowId window, std::string_view dialog) override;
+  FileChoice runOpenFileDialog(WindowId window, std::string_view dialog) override;
   void beep() override;
   void wait(unsigned ms) override;
 

@@ -25,13 +25,14 @@ WinHost::WinHost() : modulePath_(modulePath()) {}
 
 Text WinHost::programFolder() {
   const size_t slash = modulePath_.rfind(L'\\');
-  return toGbk(slash == std::wstring::npos ? std::wstring_view{}
-                                           : std::wstring_view(modulePath_).substr(0, slash));
+  return toPathText(slash == std::wstring::npos ? std::wstring_view{}
+                                                : std::wstring_view(modulePath_).substr(0, slash));
 }
 
 Text WinHost::programFileName() {
   const size_t slash = modulePath_.rfind(L'\\');
-  return toGbk(std::wstring_view(modulePath_).substr(slash == std::wstring::npos ? 0 : slash + 1));
+  return toPathText(
+      std::wstring_view(modulePath_).substr(slash == std::wstring::npos ? 0 : slash + 1));
 }
 
 void WinHost::setExitRoutine(void (*routine)(void* context), void* context) {

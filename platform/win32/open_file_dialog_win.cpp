@@ -3,6 +3,7 @@
 #include <commdlg.h>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "platform/win32/gbk_win.h"
@@ -27,9 +28,41 @@ bool isPattern(const std::wstring& start) {
   return start.find_first_of(L"*?") != std::wstring::npos;
 }
 
+std::vector<std::wstring_view> namesOf(std::wstring_view path) {
+  std::vector<std::wstring_view> names;
+  for (size_t from = 0;;) {
+    const size_t slash = path.find(L'\\', from);
+    names.push_back(path.substr(from, slash - from));
+    if (slash == std::wstring_view::npos) return names;
+    from = slash + 1;
+  }
+}
+
+// Alarm lines and notices hold GBK texts. A folder or file name with
+// characters GBK lacks gives way to its short (8.3) name, where the volume has
+// one; the other names stay, so that a program's own file name still matches
+// the running program that "关闭APP" ends.
+std::optional<Text> gbkPathOf(const wchar_t* path) {
+  if (auto gbk = toGbkExactly(path)) return gbk;
+  std::vector<wchar_t> shortPath(kLongestPath, L'\0');
+  const DWORD length = GetShortPathNameW(path, shortPath.data(), kLongestPath);
+  if (length == 0 || length >= kLongestPath) return std::nullopt;
+  const auto longNames = namesOf(path);
+  const auto shortNames = namesOf(std::wstring_view(shortPath.data(), length));
+  if (longNames.size() != shortNames.size()) return std::nullopt;
+  Text gbk;
+  for (size_t i = 0; i < longNames.size(); ++i) {
+    auto name = toGbkExactly(longNames[i]);
+    if (!name) name = toGbkExactly(shortNames[i]);
+    if (!name) return std::nullopt;
+    gbk += (i > 0 ? "\\" : "") + *name;
+  }
+  return gbk;
+}
+
 }  // namespace
 
-Text WinUi::runOpenFileDialog(WindowId window, std::string_view dialog) {
+FileChoice WinUi::runOpenFileDialog(WindowId window, std::string_view dialog) {
   WindowState* state = find(window);
   ControlState* control = findControl(window, dialog);
   if (!control || control->spec->kind != ControlKind::OpenFileDialog) return {};
@@ -61,8 +94,11 @@ Text WinUi::runOpenFileDialog(WindowId window, std::string_view dialog) {
                      OFN_NOCHANGEDIR | OFN_ENABLESIZING;
   static const auto getOpenFileName =
       libraryFunction<decltype(GetOpenFileNameW)>(L"comdlg32.dll", "GetOpenFileNameW");
-  if (getOpenFileName && getOpenFileName(&dialogData)) control->lastChosenFile = toGbk(file.data());
-  return control->lastChosenFile;
+  if (!getOpenFileName || !getOpenFileName(&dialogData)) return {control->lastChosenFile};
+  const std::optional<Text> chosen = gbkPathOf(file.data());
+  if (!chosen) return {control->lastChosenFile, true};
+  control->lastChosenFile = *chosen;
+  return {control->lastChosenFile};
 }
 
 }  // namespace vesmo::win

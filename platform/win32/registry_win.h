@@ -6,8 +6,9 @@ namespace vesmo::win {
 
 class WinRegistry final : public Registry {
  public:
-  void writeString(std::string_view key, std::string_view name, std::string_view data) override;
-  void deleteValue(std::string_view key, std::string_view name) override;
+  bool writeString(RegistryRoot root, std::string_view key, std::string_view name,
+                   std::string_view data) override;
+  void deleteValue(RegistryRoot root, std::string_view key, std::string_view name) override;
 };
 
 }  // namespace vesmo::win

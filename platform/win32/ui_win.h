@@ -58,7 +58,7 @@ class WinUi final : public Ui {
   void showNotice(std::string_view text, std::string_view caption, unsigned style,
                   unsigned timeoutMs) override;
   int messageBox(std::string_view text, std::string_view caption, unsigned style) override;
-  Text runOpenFileDialog(WindowId window, std::string_view dialog) override;
+  FileChoice runOpenFileDialog(WindowId window, std::string_view dialog) override;
   void beep() override;
   void wait(unsigned ms) override;
 

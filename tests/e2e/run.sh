@@ -3,7 +3,7 @@
 # would, through the driver built beside it. More copies of the app, each in a
 # folder of its own, run meanwhile: two ring an alarm (alarms.sh), others take
 # the user's other paths (editor.sh, voice_prompts.sh, settings.sh,
-# interval.sh). Usage: run.sh [WINDOWS_BUILD_DIR]
+# interval.sh, paths.sh). Usage: run.sh [WINDOWS_BUILD_DIR]
 # (default build-win). VESMO_SAVE_SCREENSHOT=1 stores the main window's picture
 # as docs/main-window.png; VESMO_E2E_KEEP=1 keeps the temporary folder.
 set -euo pipefail
@@ -56,6 +56,8 @@ source "$repo/tests/e2e/settings.sh"
 source "$repo/tests/e2e/interval.sh"
 # shellcheck source=tests/e2e/short_interval.sh
 source "$repo/tests/e2e/short_interval.sh"
+# shellcheck source=tests/e2e/paths.sh
+source "$repo/tests/e2e/paths.sh"
 # The alarms are set by the shell's clock and fire by Wine's: one zone for both.
 export TZ=UTC
 export WINEPREFIX=$work/prefix
@@ -186,6 +188,7 @@ start_editor_apps
 start_settings_app
 start_interval_app
 start_short_interval_app
+start_paths_app
 # Their alarms come at their first check, 31 s after the start.
 start_alarm_apps
 
@@ -231,6 +234,7 @@ check_custom_days
 check_list_commands
 check_voice_prompts
 check_settings
+check_paths
 check_alarm_apps
 check_interval
 check_short_interval

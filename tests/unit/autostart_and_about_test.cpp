@@ -7,23 +7,61 @@ using sim::EffectKind;
 
 constexpr std::string_view kRunKey = "software\\microsoft\\windows\\CurrentVersion\\Run";
 
-TEST_F(ProgramTest, AutostartWritesTheQuotedPathAndUntickingDeletesIt) {
+constexpr RegistryRoot kMachine = RegistryRoot::LocalMachine;
+constexpr RegistryRoot kUser = RegistryRoot::CurrentUser;
+
+class AutostartTest : public ProgramTest {
+ protected:
+  std::optional<Text> runValue(RegistryRoot root) {
+    return sim->registryValue(root, kRunKey, "clock");
+  }
+  Text quotedProgramPath() const { return "\"" + folder.string() + "\\VesmoClock.exe\""; }
+};
+
+TEST_F(AutostartTest, TickingWritesTheQuotedPathForTheMachineAndUntickingDeletesIt) {
   start();
   sim->click("MainWindow", "选择框1");
-  auto writes = sim->effects(EffectKind::RegistryWrite);
-  ASSERT_EQ(writes.size(), 1u);
-  EXPECT_EQ(writes[0].caption, kRunKey);
-  EXPECT_EQ(writes[0].text, "clock");
-  EXPECT_EQ(writes[0].detail, "\"" + folder.string() + "\\VesmoClock.exe\"");
+  EXPECT_EQ(runValue(kMachine), quotedProgramPath());
+  EXPECT_EQ(runValue(kUser), std::nullopt);
   EXPECT_TRUE(sim->checked("MainWindow", "选择框1"));
 
   sim->click("MainWindow", "选择框1");
-  const auto deletes = sim->effects(EffectKind::RegistryDelete);
-  ASSERT_EQ(deletes.size(), 1u);
-  EXPECT_EQ(deletes[0].caption, kRunKey);
-  EXPECT_EQ(deletes[0].text, "clock");
+  EXPECT_EQ(runValue(kMachine), std::nullopt);
+  EXPECT_FALSE(sim->checked("MainWindow", "选择框1"));
   EXPECT_TRUE(sim->effects(EffectKind::Notice).empty());
   EXPECT_TRUE(sim->effects(EffectKind::MessageBox).empty());
+}
+
+// Without administrator rights the machine's key refuses every change.
+TEST_F(AutostartTest, WithoutRightsTheUsersRunKeyTakesTheValueAndUntickingDeletesIt) {
+  prepare();
+  sim->refuseRegistryChanges(kMachine, true);
+  start();
+  sim->click("MainWindow", "选择框1");
+  EXPECT_EQ(runValue(kMachine), std::nullopt);
+  EXPECT_EQ(runValue(kUser), quotedProgramPath());
+  EXPECT_TRUE(sim->checked("MainWindow", "选择框1"));
+
+  sim->click("MainWindow", "选择框1");
+  EXPECT_EQ(runValue(kUser), std::nullopt);
+  EXPECT_TRUE(sim->effects(EffectKind::Notice).empty());
+  EXPECT_TRUE(sim->effects(EffectKind::MessageBox).empty());
+}
+
+// One run with the rights and one without leave a value under each root.
+TEST_F(AutostartTest, UntickingDeletesTheValueUnderBothRoots) {
+  start();
+  sim->click("MainWindow", "选择框1");
+  sim->refuseRegistryChanges(kMachine, true);
+  sim->click("MainWindow", "选择框1");
+  sim->click("MainWindow", "选择框1");
+  sim->refuseRegistryChanges(kMachine, false);
+  ASSERT_TRUE(runValue(kMachine).has_value());
+  ASSERT_TRUE(runValue(kUser).has_value());
+
+  sim->click("MainWindow", "选择框1");
+  EXPECT_EQ(runValue(kMachine), std::nullopt);
+  EXPECT_EQ(runValue(kUser), std::nullopt);
 }
 
 TEST_F(ProgramTest, AboutIsAnInformationBoxWithOk) {

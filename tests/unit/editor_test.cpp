@@ -106,6 +106,35 @@ TEST_F(EditorTest, ActionsWithAFileAskForItAndShowTheirChoice) {
   EXPECT_EQ(sim->topModal()->text, "  你选择的闹钟方式为：\r\n\r\n  关机");
 }
 
+// Only a path written in GBK can go into a line and be opened again.
+TEST_F(EditorTest, AFileThatGbkCannotNameIsRefusedAndTheDialogKeepsItsEarlierFile) {
+  const auto expectRefusal = [this] {
+    ASSERT_TRUE(sim->topModal());
+    EXPECT_EQ(sim->topModal()->kind, sim::SimModal::Kind::MessageBox);
+    EXPECT_EQ(sim->topModal()->style, kIconError);
+    EXPECT_EQ(sim->topModal()->text,
+              "所选文件的路径中有本程序无法保存的字符，不能使用。\r\n\r\n"
+              "请把文件改名或移到别的文件夹后再选。");
+    sim->pressOk();
+  };
+  chooseAction(5);
+  sim->chooseFile("D:\\文档\\计划.txt");
+  sim->runFor(3000);
+  chooseAction(5);
+  sim->chooseUnusableFile();
+  expectRefusal();
+  ASSERT_TRUE(sim->topModal());
+  EXPECT_EQ(sim->topModal()->text, "  你选择的闹钟方式为：\r\n\r\n  打开文档-D:\\文档\\计划.txt");
+  sim->runFor(3000);
+  add("9", "15");
+  EXPECT_EQ(lastLine(), "9时15分--启用-打开文档-D:\\文档\\计划.txt");
+
+  sim->click("MainWindow", "选择MP3");
+  sim->chooseUnusableFile();
+  expectRefusal();
+  EXPECT_EQ(sim->text("MainWindow", "音乐文件"), "");
+}
+
 TEST_F(EditorTest, EmptyTimeIsRefusedWithABeepAndTheButtonWaitsForAnEdit) {
   sim->click("MainWindow", "添加闹钟");
   ASSERT_TRUE(sim->topModal());

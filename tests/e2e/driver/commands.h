@@ -31,6 +31,10 @@ void checkSoundDevices(Report& report);
 // The alarm editor. Picks an action (the file, when given, goes through the
 // open-file dialog) and checks the notice that names it.
 void pickAction(Report& report, int index, const std::wstring& action, const std::wstring& file);
+// The same with a file whose path GBK cannot hold: the action names it with
+// the short form of each name GBK cannot hold, which it prints as "short PATH".
+void pickFileByShortPath(Report& report, int index, const std::wstring& prefix,
+                         const std::wstring& file);
 // Types the time, picks the repeat item unless `repeat` is -1, adds the alarm.
 void addAlarm(Report& report, const std::wstring& hour, const std::wstring& minute, int repeat);
 // 添加闹钟 with both boxes empty.
@@ -50,6 +54,8 @@ void muteVoicePrompts(Report& report);
 // F9; prints the hour and minute that the time spoken has.
 void speakTime(Report& report);
 void setAutostart(Report& report, bool on);
+// Needs no window: denies every user changes to HKLM's Run key, or grants them.
+void refuseMachineRunKey(Report& report, bool refuse);
 void about(Report& report);
 // 网络对时 where no time server answers.
 void netSyncFails(Report& report);

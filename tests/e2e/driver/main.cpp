@@ -44,6 +44,10 @@ constexpr Command kCommands[] = {
      [](e2e::Report& r, const Arguments& a) {
        e2e::pickAction(r, number(a[0]), a[1], optional(a, 2));
      }},
+    {L"pick-short-file", "INDEX ACTION_PREFIX FILE", 3, 3,
+     [](e2e::Report& r, const Arguments& a) {
+       e2e::pickFileByShortPath(r, number(a[0]), a[1], a[2]);
+     }},
     {L"add-alarm", "HOUR MINUTE [REPEAT_INDEX]", 2, 3,
      [](e2e::Report& r, const Arguments& a) {
        e2e::addAlarm(r, a[0], a[1], a.size() > 2 ? number(a[2]) : -1);
@@ -61,6 +65,8 @@ constexpr Command kCommands[] = {
     {L"speak", "", 0, 0, [](e2e::Report& r, const Arguments&) { e2e::speakTime(r); }},
     {L"autostart", "on|off", 1, 1,
      [](e2e::Report& r, const Arguments& a) { e2e::setAutostart(r, a[0] == L"on"); }},
+    {L"refuse-machine-run", "on|off", 1, 1,
+     [](e2e::Report& r, const Arguments& a) { e2e::refuseMachineRunKey(r, a[0] == L"on"); }},
     {L"about", "", 0, 0, [](e2e::Report& r, const Arguments&) { e2e::about(r); }},
     {L"net-sync-fails", "", 0, 0, [](e2e::Report& r, const Arguments&) { e2e::netSyncFails(r); }},
     {L"interval-reminder", "", 0, 0,

@@ -16,7 +16,10 @@ void onAutostartClicked(Program& program) {
     const Text command = "\"" + path + "\"";
     // Without administrator rights the machine's Run key refuses the value;
     // the user's own Run key still starts the program at the user's logon.
-    if (!p.registry.writeString(RegistryRoot::LocalMachine, kRunKey, "clock", command)) {
+    if (p.registry.writeString(RegistryRoot::LocalMachine, kRunKey, "clock", command)) {
+      // A value left there by a tick without the rights would start a second copy.
+      p.registry.deleteValue(RegistryRoot::CurrentUser, kRunKey, "clock");
+    } else {
       p.registry.writeString(RegistryRoot::CurrentUser, kRunKey, "clock", command);
     }
   } else {

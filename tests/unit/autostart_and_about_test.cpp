@@ -64,6 +64,22 @@ TEST_F(AutostartTest, UntickingDeletesTheValueUnderBothRoots) {
   EXPECT_EQ(runValue(kUser), std::nullopt);
 }
 
+TEST_F(AutostartTest, TickingWithRightsTakesBackTheUsersValue) {
+  prepare();
+  sim->refuseRegistryChanges(kMachine, true);
+  start();
+  sim->click("MainWindow", "选择框1");
+  sim->refuseRegistryChanges(kUser, true);
+  sim->click("MainWindow", "选择框1");
+  ASSERT_TRUE(runValue(kUser).has_value());
+  sim->refuseRegistryChanges(kMachine, false);
+  sim->refuseRegistryChanges(kUser, false);
+
+  sim->click("MainWindow", "选择框1");
+  EXPECT_EQ(runValue(kMachine), quotedProgramPath());
+  EXPECT_EQ(runValue(kUser), std::nullopt);
+}
+
 TEST_F(ProgramTest, AboutIsAnInformationBoxWithOk) {
   start();
   sim->trayAction(kTrayMenu);

@@ -127,7 +127,7 @@ TEST_F(EditorTest, AFileThatGbkCannotNameIsRefusedAndTheDialogKeepsItsEarlierFil
   EXPECT_EQ(sim->topModal()->text, "  你选择的闹钟方式为：\r\n\r\n  打开文档-D:\\文档\\计划.txt");
   sim->runFor(3000);
   add("9", "15");
-  EXPECT_EQ(lastLine(), "9时15分--启用-打开文档-D:\\文档\\计划.txt");
+  EXPECT_EQ(lastLine(), "9时15分-只响一次-启用-打开文档-D:\\文档\\计划.txt");
 
   sim->click("MainWindow", "选择MP3");
   sim->chooseUnusableFile();

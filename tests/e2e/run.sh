@@ -54,6 +54,8 @@ source "$repo/tests/e2e/voice_prompts.sh"
 source "$repo/tests/e2e/settings.sh"
 # shellcheck source=tests/e2e/interval.sh
 source "$repo/tests/e2e/interval.sh"
+# shellcheck source=tests/e2e/high_dpi.sh
+source "$repo/tests/e2e/high_dpi.sh"
 # The alarms are set by the shell's clock and fire by Wine's: one zone for both.
 export TZ=UTC
 export WINEPREFIX=$work/prefix
@@ -192,6 +194,7 @@ drive hide TimeList.ini || record "TimeList.ini made hidden and system" 1
 app_pid=$!
 
 step "main window matches its layout" check-layout
+step "every spin value and check box caption fits" check-text-fit
 step "alarm list shows the lines of TimeList.ini" check-list "$(windows_path "$work/loaded-TimeList.ini")"
 
 screenshot=$work/main-window.png
@@ -230,6 +233,9 @@ check_voice_prompts
 check_settings
 check_alarm_apps
 check_interval
+# Last: every program started while it runs sees its DPI.
+start_high_dpi_app
+check_high_dpi
 
 echo "e2e: $passed passed, $failed failed"
 [[ $failed == 0 ]]

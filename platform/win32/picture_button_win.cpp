@@ -7,13 +7,12 @@
 
 namespace vesmo::win {
 
-// A disabled button left to itself draws its picture as an outline or not at
-// all; it shows the greyed picture instead, inside the frame it has drawn.
+// A disabled button left to itself draws its picture embossed, or not at all
+// (Wine); it shows the greyed picture instead, inside the frame it has drawn.
 LRESULT WinUi::customDraw(const WindowState& window, const NMHDR& header) {
-  if (header.code != NM_CUSTOMDRAW) return 0;
-  const auto& draw = reinterpret_cast<const NMCUSTOMDRAW&>(header);
   const size_t index = size_t(header.idFrom - kFirstControlId);
-  if (index >= window.controls.size()) return CDRF_DODEFAULT;
+  if (header.code != NM_CUSTOMDRAW || index >= window.controls.size()) return CDRF_DODEFAULT;
+  const auto& draw = reinterpret_cast<const NMCUSTOMDRAW&>(header);
   const ControlState& control = window.controls[index];
   if (control.handle != header.hwndFrom || !control.greyedPicture ||
       draw.dwDrawStage != CDDS_PREPAINT || !(draw.uItemState & CDIS_DISABLED)) {

@@ -49,7 +49,6 @@ void move(HWND handle, const Rect& r) {
 void placeSpinBox(const ControlState& control, const Rect& r, int dpi) {
   const int arrowsWidth = scaled(kUpDownWidth, dpi);
   move(control.handle, {r.left, r.top, r.width - arrowsWidth, r.height});
-  // Some systems give arrows a width of their own choosing when they are made.
   move(control.upDown, {r.left + r.width - arrowsWidth, r.top, arrowsWidth, r.height});
   SendMessageW(control.handle, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
 }

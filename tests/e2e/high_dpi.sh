@@ -33,6 +33,9 @@ greyed_picture() { # picture file
 
 start_high_dpi_app() {
   high_dpi_folder=$work/high-dpi
+  # The alarms of the 96-dpi screenshot, for a picture to compare.
+  mkdir -p "$high_dpi_folder"
+  cp "$work/loaded-TimeList.ini" "$high_dpi_folder/TimeList.ini"
   set_display_dpi 144
   start_app "$high_dpi_folder" "$null_sound"
 }

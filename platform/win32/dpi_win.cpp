@@ -12,7 +12,6 @@ Function user32Function(const char* name) {
 
 using GetDpiForSystemFunction = UINT(WINAPI*)();
 using GetDpiForWindowFunction = UINT(WINAPI*)(HWND);
-using GetSystemMetricsForDpiFunction = int(WINAPI*)(int, UINT);
 
 }  // namespace
 
@@ -29,13 +28,6 @@ int windowDpi(HWND window) {
   static const auto getDpiForWindow = user32Function<GetDpiForWindowFunction>("GetDpiForWindow");
   const int dpi = getDpiForWindow ? int(getDpiForWindow(window)) : 0;
   return dpi > 0 ? dpi : systemDpi();
-}
-
-int systemMetric(int index, int dpi) {
-  static const auto getSystemMetricsForDpi =
-      user32Function<GetSystemMetricsForDpiFunction>("GetSystemMetricsForDpi");
-  return getSystemMetricsForDpi ? getSystemMetricsForDpi(index, UINT(dpi))
-                                : GetSystemMetrics(index);
 }
 
 int scaled(int layoutPixels, int dpi) { return MulDiv(layoutPixels, dpi, kLayoutDpi); }

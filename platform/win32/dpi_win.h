@@ -14,8 +14,6 @@ int systemDpi();
 // The DPI of the monitor that `window` is on, where the system tells each
 // monitor's apart; else the system's.
 int windowDpi(HWND window);
-// A system metric as it is at `dpi`.
-int systemMetric(int index, int dpi);
 
 int scaled(int layoutPixels, int dpi);
 Rect scaled(const Rect& layoutRect, int dpi);

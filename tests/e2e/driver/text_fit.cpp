@@ -63,13 +63,14 @@ void checkSpinBox(Report& report, HWND edit, const ControlSpec& spec, int dpi) {
                                    std::to_wstring(room));
 }
 
-// A check box draws its box, half a digit's width, then the caption.
+// A check box draws its box, half a digit's width, then the caption. The
+// driver's system metrics are the app's: both take the display's DPI.
 void checkCheckBox(Report& report, HWND box, const ControlSpec& spec, int dpi) {
   const std::wstring name = vesmo::win::toWide(spec.name);
   RECT client{};
   GetClientRect(box, &client);
   const ControlFont font(spec.font, dpi);
-  const int needed = vesmo::win::systemMetric(SM_CXMENUCHECK, dpi) + font.width(L"0") / 2 +
+  const int needed = GetSystemMetrics(SM_CXMENUCHECK) + font.width(L"0") / 2 +
                      font.width(vesmo::win::toWide(spec.caption));
   report.check(needed <= client.right, name + L": box and caption take " + std::to_wstring(needed) +
                                            L" px of " + std::to_wstring(client.right));

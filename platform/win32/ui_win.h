@@ -71,6 +71,14 @@ class WinUi final : public Ui {
   void createUpDown(WindowState& window, size_t index);
   void showCreated(WindowState& window);
 
+  // window_layout_win.cpp: places, fonts and pictures at a DPI
+  void layOut(WindowState& window, int dpi);
+  void placeControl(WindowState& window, ControlState& control);
+  void changeDpi(WindowState& window, int dpi, const RECT& proposed);
+
+  // picture_button_win.cpp
+  static LRESULT customDraw(const WindowState& window, const NMHDR& header);
+
   // window_proc_win.cpp
   static LRESULT CALLBACK windowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
   static LRESULT CALLBACK listBoxProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam,
@@ -94,7 +102,6 @@ class WinUi final : public Ui {
   HINSTANCE instance_;
   ATOM windowClass_ = 0;
   UINT taskbarCreatedMessage_ = 0;
-  Font defaultFont_;
   Icon bigIcon_;
   Icon smallIcon_;
   std::map<WindowId, std::shared_ptr<WindowState>> windows_;

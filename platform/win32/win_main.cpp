@@ -14,8 +14,6 @@
 #include "platform/win32/ui_win.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
-  // Layouts are in pixels; the system must not scale them.
-  SetProcessDPIAware();
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS};
   InitCommonControlsEx(&controls);
   // The shell's "open" and the file dialog may use COM handlers.

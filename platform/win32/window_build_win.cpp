@@ -2,8 +2,7 @@
 // commctrl.h needs the types of windows.h.
 #include <commctrl.h>
 
-#include <cwchar>
-
+#include "platform/win32/dpi_win.h"
 #include "platform/win32/gbk_win.h"
 #include "platform/win32/ui_win.h"
 #include "resource_ids.h"
@@ -12,10 +11,6 @@ namespace vesmo::win {
 namespace {
 
 constexpr wchar_t kWindowClassName[] = L"VesmoWindow";
-constexpr int kUpDownWidth = 12;
-// A drop-down list's window height includes its list; the closed box keeps the layout's.
-constexpr int kDropDownListHeight = 200;
-constexpr int kDefaultFontHeight = -12;
 
 struct ControlClass {
   const wchar_t* name;
@@ -84,47 +79,6 @@ bool startsGroup(const WindowLayout& layout, size_t index) {
   return before.kind != ControlKind::RadioButton || before.group != spec.group;
 }
 
-LOGFONTW messageFont() {
-  NONCLIENTMETRICSW metrics{};
-  metrics.cbSize = sizeof metrics;
-  SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
-  return metrics.lfMessageFont;
-}
-
-HFONT createFont(const FontSpec& spec) {
-  LOGFONTW font = messageFont();
-  font.lfHeight = spec.height;
-  font.lfWidth = 0;
-  font.lfWeight = spec.weight;
-  font.lfItalic = font.lfUnderline = font.lfStrikeOut = FALSE;
-  font.lfCharSet = BYTE(spec.charset);
-  if (!spec.face.empty()) {
-    const std::wstring face = toWide(spec.face);
-    wcsncpy(font.lfFaceName, face.c_str(), LF_FACESIZE - 1);
-    font.lfFaceName[LF_FACESIZE - 1] = L'\0';
-  }
-  return CreateFontIndirectW(&font);
-}
-
-int windowHeight(HWND handle) {
-  RECT rect{};
-  GetWindowRect(handle, &rect);
-  return int(rect.bottom - rect.top);
-}
-
-// Makes the closed drop-down list exactly as high as its layout says. Systems
-// differ in how the field height they report relates to the one they are
-// given, so the height is set by what the box measures.
-void fitComboHeight(HWND combo, int height) {
-  LRESULT fieldHeight = SendMessageW(combo, CB_GETITEMHEIGHT, WPARAM(-1), 0);
-  for (int attempt = 0; attempt < 3; ++attempt) {
-    const int difference = height - windowHeight(combo);
-    if (difference == 0) return;
-    fieldHeight += difference;
-    SendMessageW(combo, CB_SETITEMHEIGHT, WPARAM(-1), fieldHeight);
-  }
-}
-
 HICON loadProgramIcon(HINSTANCE instance, int size) {
   return HICON(LoadImageW(instance, MAKEINTRESOURCEW(VESMO_ICON_ID), IMAGE_ICON, size, size,
                           LR_DEFAULTCOLOR));
@@ -145,9 +99,6 @@ WinUi::WinUi(HINSTANCE instance)
   windowClass.lpszClassName = kWindowClassName;
   windowClass_ = RegisterClassExW(&windowClass);
   taskbarCreatedMessage_ = RegisterWindowMessageW(L"TaskbarCreated");
-  // Layout pixels assume a 12-pixel font that can show Chinese.
-  defaultFont_.reset(
-      createFont({.height = kDefaultFontHeight, .weight = FW_NORMAL, .charset = GB2312_CHARSET}));
 }
 
 std::shared_ptr<WindowState> WinUi::createWindow(const WindowLayout& layout, EventSink& sink,
@@ -163,12 +114,18 @@ std::shared_ptr<WindowState> WinUi::createWindow(const WindowLayout& layout, Eve
   // Only the start window minimises; a dialog has a close box and no icon.
   const DWORD style = WS_CAPTION | WS_SYSMENU | (isStartWindow ? WS_MINIMIZEBOX : 0);
   const DWORD exStyle = layout.hasIcon ? 0 : WS_EX_DLGMODALFRAME;
-  const Rect& r = layout.rect;
+  const int dpi = systemDpi();
+  const Rect r = scaled(layout.rect, dpi);
   if (!CreateWindowExW(exStyle, kWindowClassName, toDisplayText(layout.title).c_str(), style,
                        r.left, r.top, r.width, r.height, nullptr, nullptr, instance_,
                        window.get())) {
     windows_.erase(window->id);
     return nullptr;
+  }
+  // A monitor of its own DPI, where the system has them, sizes the window anew.
+  if (const int own = windowDpi(window->handle); own != dpi) {
+    SetWindowPos(window->handle, nullptr, 0, 0, scaled(layout.rect.width, own),
+                 scaled(layout.rect.height, own), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
   if (layout.hasIcon) {
     SendMessageW(window->handle, WM_SETICON, ICON_BIG, LPARAM(bigIcon_.get()));
@@ -196,6 +153,7 @@ void WinUi::createControls(WindowState& window) {
     window.controls[i].spec = &window.layout->controls[i];
     createControl(window, i, startsGroup(*window.layout, i));
   }
+  layOut(window, windowDpi(window.handle));
   // A group box draws only its frame; its radios must lie above it to show.
   for (const ControlState& control : window.controls) {
     if (control.spec->kind == ControlKind::GroupBox) {
@@ -215,24 +173,18 @@ void WinUi::createControl(WindowState& window, size_t index, bool startsGroup) {
                                              IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
     if (control.picture) kind.style |= BS_BITMAP;
   }
-  const Rect place = placeOf(*window.layout, spec);
+  control.place = placeOf(*window.layout, spec);
   const bool spins = spec.kind == ControlKind::SpinEditBox;
   const bool dropsDown = spec.kind == ControlKind::ComboBox;
   const DWORD style = WS_CHILD | WS_CLIPSIBLINGS | kind.style | (startsGroup ? WS_GROUP : 0) |
                       (startsVisible(*window.layout, spec) ? WS_VISIBLE : 0) |
                       (spec.enabled ? 0 : WS_DISABLED);
-  control.handle = CreateWindowExW(
-      kind.exStyle, kind.name, toDisplayText(spec.caption).c_str(), style, place.left, place.top,
-      place.width, place.height + (dropsDown ? kDropDownListHeight : 0), window.handle,
-      HMENU(INT_PTR(kFirstControlId + index)), instance_, nullptr);
+  // Placed, with font and picture, once all controls exist (layOut).
+  control.handle = CreateWindowExW(kind.exStyle, kind.name, toDisplayText(spec.caption).c_str(),
+                                   style, 0, 0, 0, 0, window.handle,
+                                   HMENU(INT_PTR(kFirstControlId + index)), instance_, nullptr);
   if (!control.handle) return;
 
-  if (spec.font.height != 0) control.font.reset(createFont(spec.font));
-  const HFONT font = control.font ? control.font.get() : defaultFont_.get();
-  SendMessageW(control.handle, WM_SETFONT, WPARAM(font), FALSE);
-  if (control.picture) {
-    SendMessageW(control.handle, BM_SETIMAGE, IMAGE_BITMAP, LPARAM(control.picture.get()));
-  }
   if (dropsDown) {
     for (std::string_view item : spec.items) {
       control.items.emplace_back(item);
@@ -240,7 +192,6 @@ void WinUi::createControl(WindowState& window, size_t index, bool startsGroup) {
     }
     // Unlike the user's pick, this raises no item-selected event.
     if (spec.selectedItem >= 0) SendMessageW(control.handle, CB_SETCURSEL, spec.selectedItem, 0);
-    fitComboHeight(control.handle, spec.rect.height);
   }
   if (spec.kind == ControlKind::ListBox) {
     SetWindowSubclass(control.handle, listBoxProc, index, DWORD_PTR(&window));
@@ -248,23 +199,14 @@ void WinUi::createControl(WindowState& window, size_t index, bool startsGroup) {
   if (spins) createUpDown(window, index);
 }
 
-// The arrows take the right end of the box's rect; the edit keeps the rest,
-// without margins, so that two digits fit.
 void WinUi::createUpDown(WindowState& window, size_t index) {
   ControlState& control = window.controls[index];
   const ControlSpec& spec = *control.spec;
-  const Rect& r = spec.rect;
-  const int arrowsLeft = r.left + r.width - kUpDownWidth;
   const DWORD style = WS_CHILD | WS_CLIPSIBLINGS | UDS_SETBUDDYINT | UDS_ARROWKEYS |
                       UDS_NOTHOUSANDS | (spec.visible ? WS_VISIBLE : 0) |
                       (spec.enabled ? 0 : WS_DISABLED);
-  control.upDown =
-      CreateWindowExW(0, UPDOWN_CLASSW, L"", style, arrowsLeft, r.top, kUpDownWidth, r.height,
-                      window.handle, HMENU(INT_PTR(kFirstUpDownId + index)), instance_, nullptr);
-  // Some systems give new arrows a width of their own choosing.
-  MoveWindow(control.upDown, arrowsLeft, r.top, kUpDownWidth, r.height, FALSE);
-  MoveWindow(control.handle, r.left, r.top, r.width - kUpDownWidth, r.height, FALSE);
-  SendMessageW(control.handle, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
+  control.upDown = CreateWindowExW(0, UPDOWN_CLASSW, L"", style, 0, 0, 0, 0, window.handle,
+                                   HMENU(INT_PTR(kFirstUpDownId + index)), instance_, nullptr);
   SendMessageW(control.upDown, UDM_SETBUDDY, WPARAM(control.handle), 0);
   SendMessageW(control.upDown, UDM_SETRANGE32, WPARAM(spec.spinMin), LPARAM(spec.spinMax));
 }

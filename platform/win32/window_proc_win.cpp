@@ -86,6 +86,11 @@ LRESULT WinUi::handleMessage(WindowState& window, UINT message, WPARAM wParam, L
       }
       return 0;
     }
+    case WM_NOTIFY:
+      return customDraw(window, *reinterpret_cast<const NMHDR*>(lParam));
+    case WM_DPICHANGED:
+      changeDpi(window, HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+      return 0;
     case kTrayMessage:
       raise(window, EventKind::TrayNotification, {}, LOWORD(lParam));
       return 0;

@@ -28,8 +28,11 @@ struct ControlState {
   const ControlSpec* spec = nullptr;
   HWND handle = nullptr;  // none for timers and open-file dialogs
   HWND upDown = nullptr;
+  Rect place;  // in the window's client area, in layout pixels
   Font font;
-  Bitmap picture;
+  Bitmap picture;           // as the resources hold it
+  Bitmap scaledPicture;     // at the window's DPI
+  Bitmap greyedPicture;     // the same, shown while the control is disabled
   std::vector<Text> items;  // combo and list boxes: each item's bytes as given
   Text lastChosenFile;      // open-file dialogs
 };
@@ -47,6 +50,8 @@ struct WindowState : std::enable_shared_from_this<WindowState> {
   const WindowLayout* layout = nullptr;
   EventSink* sink = nullptr;
   HWND handle = nullptr;  // null once the window is destroyed
+  int dpi = 0;            // what the controls are laid out for
+  Font defaultFont;       // at that DPI
   bool isStartWindow = false;
   bool ready = false;  // events flow once every control exists
   bool trayWanted = false;

@@ -58,6 +58,8 @@ source "$repo/tests/e2e/interval.sh"
 source "$repo/tests/e2e/short_interval.sh"
 # shellcheck source=tests/e2e/paths.sh
 source "$repo/tests/e2e/paths.sh"
+# shellcheck source=tests/e2e/high_dpi.sh
+source "$repo/tests/e2e/high_dpi.sh"
 # The alarms are set by the shell's clock and fire by Wine's: one zone for both.
 export TZ=UTC
 export WINEPREFIX=$work/prefix
@@ -198,6 +200,7 @@ drive hide TimeList.ini || record "TimeList.ini made hidden and system" 1
 app_pid=$!
 
 step "main window matches its layout" check-layout
+step "every spin value and check box caption fits" check-text-fit
 step "alarm list shows the lines of TimeList.ini" check-list "$(windows_path "$work/loaded-TimeList.ini")"
 
 screenshot=$work/main-window.png
@@ -238,6 +241,9 @@ check_paths
 check_alarm_apps
 check_interval
 check_short_interval
+# Last: every program started while it runs sees its DPI.
+start_high_dpi_app
+check_high_dpi
 
 echo "e2e: $passed passed, $failed failed"
 [[ $failed == 0 ]]

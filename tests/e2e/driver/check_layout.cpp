@@ -3,9 +3,11 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "app_window.h"
 #include "commands.h"
+#include "platform/win32/dpi_win.h"
 #include "platform/win32/gbk_win.h"
 #include "resources/layouts.h"
 #include "text.h"
@@ -17,7 +19,22 @@ namespace {
 using vesmo::ControlKind;
 using vesmo::ControlSpec;
 
-ScreenRect layoutRect(const vesmo::Rect& r) { return {r.left, r.top, r.width, r.height}; }
+// Layout pixels are those of a 96-dpi display; at another DPI a half pixel
+// may round either way.
+bool scaledMatches(int found, int layoutPixels, int dpi) {
+  return std::abs(found * 96 - layoutPixels * dpi) < 96;
+}
+
+bool scaledMatches(const ScreenRect& found, const vesmo::Rect& layout, int dpi) {
+  return scaledMatches(found.left, layout.left, dpi) && scaledMatches(found.top, layout.top, dpi) &&
+         scaledMatches(found.width, layout.width, dpi) &&
+         scaledMatches(found.height, layout.height, dpi);
+}
+
+std::wstring describeScaled(const vesmo::Rect& r, int dpi) {
+  const std::wstring rect = describe({r.left, r.top, r.width, r.height});
+  return dpi == 96 ? rect : L"(" + rect + L") x " + std::to_wstring(dpi) + L"/96";
+}
 
 const wchar_t* windowClassOf(ControlKind kind) {
   switch (kind) {
@@ -114,8 +131,8 @@ void checkKindDetails(Report& report, HWND window, HWND control, const ControlSp
 
 // A spin edit box is its edit and its up-down together.
 void checkRect(Report& report, HWND window, HWND control, const ControlSpec& spec,
-               const std::wstring& name) {
-  const ScreenRect expected = layoutRect(spec.rect), own = rectInClient(window, control);
+               const std::wstring& name, int dpi) {
+  const ScreenRect own = rectInClient(window, control);
   ScreenRect found = own;
   std::wstring parts;
   if (HWND upDown = spec.kind == ControlKind::SpinEditBox ? upDownOf(window, control) : nullptr) {
@@ -123,11 +140,12 @@ void checkRect(Report& report, HWND window, HWND control, const ControlSpec& spe
     found = unite(own, arrows);
     parts = L" (edit " + describe(own) + L", up-down " + describe(arrows) + L")";
   }
-  report.check(found == expected,
-               name + L" at " + describe(expected) + L", found " + describe(found) + parts);
+  report.check(
+      scaledMatches(found, spec.rect, dpi),
+      name + L" at " + describeScaled(spec.rect, dpi) + L", found " + describe(found) + parts);
 }
 
-void checkControl(Report& report, HWND window, int index, const ControlSpec& spec) {
+void checkControl(Report& report, HWND window, int index, const ControlSpec& spec, int dpi) {
   const std::wstring name = vesmo::win::toWide(spec.name);
   HWND control = GetDlgItem(window, kFirstControlId + index);
   if (!report.check(control != nullptr,
@@ -137,7 +155,7 @@ void checkControl(Report& report, HWND window, int index, const ControlSpec& spe
   const std::wstring expectedClass = windowClassOf(spec.kind), foundClass = className(control);
   report.check(_wcsicmp(foundClass.c_str(), expectedClass.c_str()) == 0,
                name + L" class " + expectedClass + L", found " + foundClass);
-  checkRect(report, window, control, spec, name);
+  checkRect(report, window, control, spec, name, dpi);
   if (hasCaption(spec.kind)) {
     const std::wstring caption = vesmo::win::toWide(spec.caption), text = windowText(control);
     report.check(text == caption, name + L" caption \"" + caption + L"\", found \"" + text + L"\"");
@@ -151,7 +169,10 @@ void checkControl(Report& report, HWND window, int index, const ControlSpec& spe
 
 }  // namespace
 
-void checkLayout(Report& report) {
+void checkLayout(Report& report, int dpi) {
+  const int displayDpi = vesmo::win::systemDpi();
+  report.check(displayDpi == dpi, L"the display has " + std::to_wstring(dpi) + L" dpi, found " +
+                                      std::to_wstring(displayDpi));
   HWND window = waitForShownMainWindow(30000);
   if (!report.check(window != nullptr, L"main window shown")) return;
   const vesmo::WindowLayout& layout = vesmo::mainWindowLayout();
@@ -159,9 +180,11 @@ void checkLayout(Report& report) {
   const std::wstring title = vesmo::win::toWide(layout.title);
   report.check(windowText(window) == title, L"main window title \"" + title + L"\"");
   const ScreenRect outer = outerRect(window);
-  report.check(outer.width == layout.rect.width && outer.height == layout.rect.height,
-               L"main window outer size " + std::to_wstring(layout.rect.width) + L"x" +
-                   std::to_wstring(layout.rect.height) + L", found " + describe(outer));
+  report.check(scaledMatches(outer.width, layout.rect.width, dpi) &&
+                   scaledMatches(outer.height, layout.rect.height, dpi),
+               L"main window outer size " +
+                   describeScaled({0, 0, layout.rect.width, layout.rect.height}, dpi) +
+                   L", found " + describe(outer));
   const LONG style = GetWindowLongW(window, GWL_STYLE);
   report.check((style & WS_MINIMIZEBOX) && (style & WS_SYSMENU),
                L"main window has minimise and close buttons");
@@ -170,7 +193,7 @@ void checkLayout(Report& report) {
   for (size_t i = 0; i < layout.controls.size(); ++i) {
     const ControlSpec& spec = layout.controls[i];
     if (spec.kind == ControlKind::Timer || spec.kind == ControlKind::OpenFileDialog) continue;
-    checkControl(report, window, int(i), spec);
+    checkControl(report, window, int(i), spec, dpi);
   }
 }
 

@@ -11,7 +11,14 @@ namespace e2e {
 
 // Each command but the file ones waits for the app's main window, then checks
 // what it names.
-void checkLayout(Report& report);
+// At `dpi`, which the display must have: places and sizes are the layout's
+// scaled by it.
+void checkLayout(Report& report, int dpi);
+// At the display's DPI, every value of each spin box fits its edit, and each
+// check box's caption fits beside its box.
+void checkTextFit(Report& report);
+// Brings the main window to the top and prints the screen rect of its control.
+void printControlRect(Report& report, const std::wstring& control);
 void checkList(Report& report, const std::wstring& alarmFile);
 void printWindowRect(Report& report);
 void minimise(Report& report);

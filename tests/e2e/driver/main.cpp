@@ -24,7 +24,13 @@ std::wstring optional(const Arguments& arguments, size_t index) {
 }
 
 constexpr Command kCommands[] = {
-    {L"check-layout", "", 0, 0, [](e2e::Report& r, const Arguments&) { e2e::checkLayout(r); }},
+    {L"check-layout", "[DPI]", 0, 1,
+     [](e2e::Report& r, const Arguments& a) {
+       e2e::checkLayout(r, a.empty() ? 96 : number(a[0]));
+     }},
+    {L"check-text-fit", "", 0, 0, [](e2e::Report& r, const Arguments&) { e2e::checkTextFit(r); }},
+    {L"control-rect", "CONTROL", 1, 1,
+     [](e2e::Report& r, const Arguments& a) { e2e::printControlRect(r, a[0]); }},
     {L"check-list", "FILE", 1, 1,
      [](e2e::Report& r, const Arguments& a) { e2e::checkList(r, a[0]); }},
     {L"window-rect", "", 0, 0, [](e2e::Report& r, const Arguments&) { e2e::printWindowRect(r); }},
@@ -85,6 +91,8 @@ int usage() {
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
+  // Sizes of the app's windows are read as the display has them, unscaled.
+  SetProcessDPIAware();
   if (argc < 2) return usage();
   const std::wstring name = argv[1];
   const Arguments arguments(argv + 2, argv + argc);

@@ -37,7 +37,7 @@ check_paths() {
   step_in "a folder GBK cannot spell: closing asks, and Yes ends the app" "$paths_folder" close-yes
   write_alarm_lines "$expected" '7时30分-每天-暂停-闹铃' \
     '12时0分-周六周日-暂停-打开APP-C:\程序\闹钟助手\提醒-每周.exe' \
-    "9时15分--启用-打开文档-$short"
+    "9时15分-只响一次-启用-打开文档-$short"
   status=0
   cmp "$expected" "$paths_folder/TimeList.ini" || status=1
   record "a folder GBK cannot spell: the exit saves TimeList.ini byte for byte" "$status"

@@ -28,6 +28,7 @@ enum class EffectKind {
   RegistryDelete,  // caption: key, text: value name
   FileReplaced,    // text: path
   FileEmptied,     // text: path
+  FileMoved,       // text: path, detail: its new path
   ClockSet,        // text: "YYYY-MM-DD hh:mm:ss"
   HttpGet,         // text: url
   Exit,            // a: exit code

@@ -32,6 +32,7 @@ enum class EffectKind {
   ClockSet,        // text: "YYYY-MM-DD hh:mm:ss"
   HttpGet,         // text: url
   Exit,            // a: exit code
+  ShowAsked,       // text: the folder whose running copy was asked to show
 };
 
 struct Effect {

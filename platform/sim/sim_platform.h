@@ -99,6 +99,7 @@ class SimPlatform {
   SimProcesses processes_;
   SimHttp http_;
   SimHost host_;
+  SimSingleCopy singleCopy_;
   Platform platform_;
 };
 

@@ -54,6 +54,10 @@ source "$repo/tests/e2e/voice_prompts.sh"
 source "$repo/tests/e2e/settings.sh"
 # shellcheck source=tests/e2e/interval.sh
 source "$repo/tests/e2e/interval.sh"
+# shellcheck source=tests/e2e/unread_alarm_file.sh
+source "$repo/tests/e2e/unread_alarm_file.sh"
+# shellcheck source=tests/e2e/single_copy.sh
+source "$repo/tests/e2e/single_copy.sh"
 # The alarms are set by the shell's clock and fire by Wine's: one zone for both.
 export TZ=UTC
 export WINEPREFIX=$work/prefix
@@ -183,6 +187,8 @@ start_voice_app
 start_editor_apps
 start_settings_app
 start_interval_app
+start_unread_file_app
+start_single_copy_app
 # Their alarms come at their first check, 31 s after the start.
 start_alarm_apps
 
@@ -230,6 +236,8 @@ check_voice_prompts
 check_settings
 check_alarm_apps
 check_interval
+check_unread_alarm_file
+check_single_copy
 
 echo "e2e: $passed passed, $failed failed"
 [[ $failed == 0 ]]

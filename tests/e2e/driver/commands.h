@@ -54,4 +54,12 @@ void netSyncFails(Report& report);
 // 分 at 1, 选时 ticked, then the reminder's ring.
 void intervalReminder(Report& report);
 
+// Holds FILE open with no sharing, starts the app beside it, and lets go of the
+// file a few seconds after the app's window shows with an empty list.
+void startHoldingFile(Report& report, const std::wstring& file);
+// Yes to the exit, then the notice that names the aside file, then the end.
+void exitKeepsUnreadFileAside(Report& report, const std::wstring& asideName);
+// Exactly one app runs from the driver's folder, its main window shown.
+void checkOneCopy(Report& report);
+
 }  // namespace e2e

@@ -63,6 +63,11 @@ constexpr Command kCommands[] = {
     {L"net-sync-fails", "", 0, 0, [](e2e::Report& r, const Arguments&) { e2e::netSyncFails(r); }},
     {L"interval-reminder", "", 0, 0,
      [](e2e::Report& r, const Arguments&) { e2e::intervalReminder(r); }},
+    {L"start-holding", "FILE", 1, 1,
+     [](e2e::Report& r, const Arguments& a) { e2e::startHoldingFile(r, a[0]); }},
+    {L"exit-keeps-aside", "ASIDE_NAME", 1, 1,
+     [](e2e::Report& r, const Arguments& a) { e2e::exitKeepsUnreadFileAside(r, a[0]); }},
+    {L"one-copy", "", 0, 0, [](e2e::Report& r, const Arguments&) { e2e::checkOneCopy(r); }},
 };
 
 int usage() {

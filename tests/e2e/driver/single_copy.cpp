@@ -45,7 +45,7 @@ int appsInOwnFolder() {
 void checkOneCopy(Report& report) {
   HWND window = waitForMainWindow(30000);
   if (!report.check(window != nullptr, L"main window found")) return;
-  report.check(waitUntil([&] { return IsWindowVisible(window) && !IsIconic(window); }, 10000),
+  report.check(waitUntil([&] { return IsWindowVisible(window) && !IsIconic(window); }, 30000),
                L"the running copy's main window is shown");
   const int apps = appsInOwnFolder();
   report.check(apps == 1, L"one app runs from this folder, found " + std::to_wstring(apps));

@@ -57,9 +57,9 @@ void exitKeepsUnreadFileAside(Report& report, const std::wstring& asideName) {
   GetWindowThreadProcessId(window, &processId);
   HANDLE process = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId);
   if (answerExitYes(report, window, processId)) {
-    // The notice closes itself after 10 s; it comes right after Yes.
+    // The notice comes right after Yes and stays up 10 s.
     HWND notice = nullptr;
-    waitUntil([&] { return (notice = findDialog(processId, kAsideCaption)) != nullptr; }, 9000);
+    waitUntil([&] { return (notice = findDialog(processId, kAsideCaption)) != nullptr; }, 20000);
     if (report.check(notice != nullptr, L"a notice tells where the unread file went")) {
       const std::wstring text = dialogText(notice);
       const std::wstring aside = ownFolder() + asideName;

@@ -187,8 +187,6 @@ start_voice_app
 start_editor_apps
 start_settings_app
 start_interval_app
-start_unread_file_app
-start_single_copy_app
 # Their alarms come at their first check, 31 s after the start.
 start_alarm_apps
 
@@ -236,6 +234,10 @@ check_voice_prompts
 check_settings
 check_alarm_apps
 check_interval
+# These start after the captured sound has been checked: they need no sound,
+# and a busy machine spoils captured sound.
+start_unread_file_app
+start_single_copy_app
 check_unread_alarm_file
 check_single_copy
 

@@ -1,6 +1,7 @@
 #include "alarms/alarm_file.h"
 
 #include "alarms/alarm_file_format.h"
+#include "alarms/unread_alarm_file.h"
 
 namespace vesmo {
 
@@ -13,11 +14,16 @@ void loadAlarmList(Program& program) {
   const Text path = alarmFilePath(program);
   if (!files.exists(path)) return;
   const std::optional<Bytes> bytes = files.readAll(path);
-  if (!bytes) return;
+  if (!bytes) {
+    program.alarmFileUnread = true;
+    return;
+  }
   program.platform.ui.appendItems(program.mainWindow, "列表框1", splitAlarmFile(*bytes));
 }
 
 void saveAlarmList(Program& program) {
+  Text asidePath;
+  if (!moveUnreadAlarmFileAside(program, asidePath)) return;
   Ui& ui = program.platform.ui;
   std::vector<Text> lines;
   const int count = ui.itemCount(program.mainWindow, "列表框1");
@@ -25,11 +31,15 @@ void saveAlarmList(Program& program) {
   // A failed write leaves the old file whole; nothing is reported.
   program.platform.files.replaceWhole(alarmFilePath(program), composeAlarmFile(lines),
                                       kAttributesHiddenSystem);
+  if (!asidePath.empty()) tellWhereUnreadAlarmFileWent(program, asidePath);
 }
 
 void onDeleteAllMenu(Program& program) {
   program.platform.ui.clearItems(program.mainWindow, "列表框1");
+  Text asidePath;
+  if (!moveUnreadAlarmFileAside(program, asidePath)) return;
   program.platform.files.makeEmpty(alarmFilePath(program));
+  if (!asidePath.empty()) tellWhereUnreadAlarmFileWent(program, asidePath);
 }
 
 }  // namespace vesmo

@@ -24,6 +24,8 @@ struct Program {
   Globals globals;
   WindowId mainWindow = 0;
   CheckerState checker;
+  // TimeList.ini was there at start-up but could not be read.
+  bool alarmFileUnread = false;
   // The minute the chime last rang in: it rings once in a minute.
   DateTime lastChime;
   // Whether a chime or an interval reminder is ringing: a tick of its own timer

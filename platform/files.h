@@ -24,6 +24,9 @@ class Files {
   // Leaves the file empty, whatever its attributes, and keeps them; a missing
   // file is created empty.
   virtual void makeEmpty(std::string_view path) = 0;
+  // Renames the file to `to` in the same folder, without hidden or system, so
+  // that the user finds it there; false when `to` exists or the file stays.
+  virtual bool moveAside(std::string_view path, std::string_view to) = 0;
 };
 
 }  // namespace vesmo

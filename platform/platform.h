@@ -6,6 +6,7 @@
 #include "platform/http.h"
 #include "platform/processes.h"
 #include "platform/registry.h"
+#include "platform/single_copy.h"
 #include "platform/sound.h"
 #include "platform/ui.h"
 
@@ -21,6 +22,7 @@ struct Platform {
   Processes& processes;
   Http& http;
   Host& host;
+  SingleCopy& singleCopy;
 };
 
 }  // namespace vesmo

@@ -28,9 +28,11 @@ enum class EffectKind {
   RegistryDelete,  // caption: key, text: value name, a: root
   FileReplaced,    // text: path
   FileEmptied,     // text: path
+  FileMoved,       // text: path, detail: its new path
   ClockSet,        // text: "YYYY-MM-DD hh:mm:ss"
   HttpGet,         // text: url
   Exit,            // a: exit code
+  ShowAsked,       // text: the folder whose running copy was asked to show
 };
 
 struct Effect {

@@ -55,6 +55,17 @@ void SimFiles::makeEmpty(std::string_view path) {
   record({.kind = EffectKind::FileEmptied, .text = Text(path)});
 }
 
+bool SimFiles::moveAside(std::string_view path, std::string_view to) {
+  const std::filesystem::path target = hostPath(to);
+  std::error_code error;
+  if (failMoves_ || std::filesystem::exists(target, error)) return false;
+  std::filesystem::rename(hostPath(path), target, error);
+  if (error) return false;
+  attributes_.erase(hostPath(path));
+  record({.kind = EffectKind::FileMoved, .text = Text(path), .detail = Text(to)});
+  return true;
+}
+
 unsigned SimFiles::attributes(std::string_view path) const {
   const auto it = attributes_.find(hostPath(path));
   return it == attributes_.end() ? 0 : it->second;

@@ -16,7 +16,8 @@ SimPlatform::SimPlatform(const DateTime& start, const std::filesystem::path& pro
       processes_(scheduler_, effects_),
       http_(scheduler_, effects_),
       host_(scheduler_, effects_, programFolder.string(), std::move(programFileName)),
-      platform_{ui_, sound_, clock_, files_, registry_, processes_, http_, host_} {}
+      singleCopy_(scheduler_, effects_),
+      platform_{ui_, sound_, clock_, files_, registry_, processes_, http_, host_, singleCopy_} {}
 
 SimPlatform::~SimPlatform() { scheduler_.stop(); }
 

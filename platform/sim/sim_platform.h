@@ -80,6 +80,7 @@ class SimPlatform {
   unsigned fileAttributes(std::string_view fileName);
   void failFileReads(bool fail) { files_.failReads(fail); }
   void failFileWrites(bool fail) { files_.failWrites(fail); }
+  void failFileMoves(bool fail) { files_.failMoves(fail); }
   void takeHotKey(unsigned virtualKey) { ui_.takeHotKey(virtualKey); }
   void setHttpReply(Bytes reply) { http_.setReply(std::move(reply)); }
   void refuseClockChanges(bool refuse) { clock_.refuseClockChanges(refuse); }
@@ -108,6 +109,7 @@ class SimPlatform {
   SimProcesses processes_;
   SimHttp http_;
   SimHost host_;
+  SimSingleCopy singleCopy_;
   Platform platform_;
 };
 

@@ -88,4 +88,12 @@ void WinFiles::makeEmpty(std::string_view path) {
   SetEndOfFile(file.get());
 }
 
+bool WinFiles::moveAside(std::string_view path, std::string_view to) {
+  const std::wstring target = toWide(to);
+  // Without MOVEFILE_REPLACE_EXISTING an existing `to` is refused.
+  if (!MoveFileExW(toWide(path).c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH)) return false;
+  SetFileAttributesW(target.c_str(), FILE_ATTRIBUTE_NORMAL);
+  return true;
+}
+
 }  // namespace vesmo::win

@@ -10,6 +10,7 @@ class WinFiles final : public Files {
   std::optional<Bytes> readAll(std::string_view path) override;
   bool replaceWhole(std::string_view path, const Bytes& bytes, unsigned attributes) override;
   void makeEmpty(std::string_view path) override;
+  bool moveAside(std::string_view path, std::string_view to) override;
 };
 
 }  // namespace vesmo::win

@@ -10,6 +10,7 @@
 #include "platform/win32/http_win.h"
 #include "platform/win32/processes_win.h"
 #include "platform/win32/registry_win.h"
+#include "platform/win32/single_copy_win.h"
 #include "platform/win32/sound_win.h"
 #include "platform/win32/ui_win.h"
 
@@ -28,7 +29,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   WinProcesses processes;
   WinHttp http;
   WinHost host;
-  vesmo::Platform platform{ui, sound, clock, files, registry, processes, http, host};
+  WinSingleCopy singleCopy(instance);
+  vesmo::Platform platform{ui, sound, clock, files, registry, processes, http, host, singleCopy};
   vesmo::programEntry(platform);
   return 0;
 }

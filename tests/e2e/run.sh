@@ -60,6 +60,10 @@ source "$repo/tests/e2e/short_interval.sh"
 source "$repo/tests/e2e/paths.sh"
 # shellcheck source=tests/e2e/high_dpi.sh
 source "$repo/tests/e2e/high_dpi.sh"
+# shellcheck source=tests/e2e/unread_alarm_file.sh
+source "$repo/tests/e2e/unread_alarm_file.sh"
+# shellcheck source=tests/e2e/single_copy.sh
+source "$repo/tests/e2e/single_copy.sh"
 # The alarms are set by the shell's clock and fire by Wine's: one zone for both.
 export TZ=UTC
 export WINEPREFIX=$work/prefix
@@ -241,6 +245,12 @@ check_paths
 check_alarm_apps
 check_interval
 check_short_interval
+# These start after the captured sound has been checked: they need no sound,
+# and a busy machine spoils captured sound.
+start_unread_file_app
+start_single_copy_app
+check_unread_alarm_file
+check_single_copy
 # Last: every program started while it runs sees its DPI.
 start_high_dpi_app
 check_high_dpi

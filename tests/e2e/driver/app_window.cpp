@@ -36,17 +36,23 @@ std::wstring imageFolderOf(HWND window) {
   return named ? folderOf(std::wstring(path, length)) : std::wstring();
 }
 
-// Several apps may run at once, each in a folder of its own.
 HWND findMainWindow() {
-  static const std::wstring ownFolder = driverFolder();
-  for (HWND window = nullptr;
-       (window = FindWindowExW(nullptr, window, nullptr, kMainWindowTitle));) {
-    if (_wcsicmp(imageFolderOf(window).c_str(), ownFolder.c_str()) == 0) return window;
-  }
-  return nullptr;
+  const std::vector<HWND> windows = mainWindows();
+  return windows.empty() ? nullptr : windows.front();
 }
 
 }  // namespace
+
+// Several apps may run at once, each in a folder of its own.
+std::vector<HWND> mainWindows() {
+  static const std::wstring ownFolder = driverFolder();
+  std::vector<HWND> found;
+  for (HWND window = nullptr;
+       (window = FindWindowExW(nullptr, window, nullptr, kMainWindowTitle));) {
+    if (_wcsicmp(imageFolderOf(window).c_str(), ownFolder.c_str()) == 0) found.push_back(window);
+  }
+  return found;
+}
 
 HWND waitForMainWindow(DWORD timeoutMs) {
   HWND window = nullptr;

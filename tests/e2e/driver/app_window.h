@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace e2e {
 
@@ -26,6 +27,8 @@ struct ScreenRect {
 // Polls every 100 ms until `done` holds or `timeoutMs` have passed.
 bool waitUntil(const std::function<bool()>& done, DWORD timeoutMs);
 
+// The main windows of the apps in the driver's own folder, hidden or not.
+std::vector<HWND> mainWindows();
 // The main window of the app in the driver's own folder, hidden or not; null
 // after `timeoutMs` without one.
 HWND waitForMainWindow(DWORD timeoutMs);

@@ -1,4 +1,5 @@
 #include "app_window.h"
+#include "boxes.h"
 #include "commands.h"
 
 namespace e2e {
@@ -14,13 +15,7 @@ constexpr wchar_t kQuestionText[] = L"  退出后就没人提醒您了哦，您�
 
 }  // namespace
 
-void closeYes(Report& report) {
-  HWND window = waitForMainWindow(30000);
-  if (!report.check(window != nullptr, L"main window found")) return;
-  DWORD processId = 0;
-  GetWindowThreadProcessId(window, &processId);
-  HANDLE process = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId);
-
+bool answerExitYes(Report& report, HWND window, DWORD processId) {
   PostMessageW(window, WM_CLOSE, 0, 0);
   // The exit hint comes first; an alarm's notice may share its caption, so OK
   // every such notice until the question shows.
@@ -38,23 +33,35 @@ void closeYes(Report& report) {
       },
       20000);
   report.check(hintSeen, L"the exit hint, with its text, shows before the question");
-  if (!report.check(question != nullptr, L"the exit question shows")) return;
+  if (!report.check(question != nullptr, L"the exit question shows")) return false;
   const std::wstring text = dialogText(question);
   report.check(text == kQuestionText, L"the question reads \"" + std::wstring(kQuestionText) +
                                           L"\", found \"" + text + L"\"");
   HWND yes = GetDlgItem(question, IDYES);
   if (!report.check(yes != nullptr && GetDlgItem(question, IDNO) != nullptr,
                     L"the question offers Yes and No")) {
-    return;
+    return false;
   }
   press(question, IDYES, yes);
+  return true;
+}
 
+void checkEndsWithCodeZero(Report& report, HANDLE process) {
   const bool ended = process && WaitForSingleObject(process, 15000) == WAIT_OBJECT_0;
   if (report.check(ended, L"the app ends after Yes")) {
     DWORD code = 1;
     GetExitCodeProcess(process, &code);
     report.check(code == 0, L"exit code 0, found " + std::to_wstring(code));
   }
+}
+
+void closeYes(Report& report) {
+  HWND window = waitForMainWindow(30000);
+  if (!report.check(window != nullptr, L"main window found")) return;
+  DWORD processId = 0;
+  GetWindowThreadProcessId(window, &processId);
+  HANDLE process = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId);
+  if (answerExitYes(report, window, processId)) checkEndsWithCodeZero(report, process);
   if (process) CloseHandle(process);
 }
 

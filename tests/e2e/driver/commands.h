@@ -72,4 +72,12 @@ void intervalReminder(Report& report);
 // time, the next after each has closed, and the app alive.
 void shortInterval(Report& report);
 
+// Holds FILE open with no sharing, starts the app beside it, and lets go of the
+// file a few seconds after the app's window shows with an empty list.
+void startHoldingFile(Report& report, const std::wstring& file);
+// Yes to the exit, then the notice that names the aside file, then the end.
+void exitKeepsUnreadFileAside(Report& report, const std::wstring& asideName);
+// Exactly one app runs from the driver's folder, its main window shown.
+void checkOneCopy(Report& report);
+
 }  // namespace e2e

@@ -78,6 +78,11 @@ constexpr Command kCommands[] = {
     {L"interval-reminder", "", 0, 0,
      [](e2e::Report& r, const Arguments&) { e2e::intervalReminder(r); }},
     {L"short-interval", "", 0, 0, [](e2e::Report& r, const Arguments&) { e2e::shortInterval(r); }},
+    {L"start-holding", "FILE", 1, 1,
+     [](e2e::Report& r, const Arguments& a) { e2e::startHoldingFile(r, a[0]); }},
+    {L"exit-keeps-aside", "ASIDE_NAME", 1, 1,
+     [](e2e::Report& r, const Arguments& a) { e2e::exitKeepsUnreadFileAside(r, a[0]); }},
+    {L"one-copy", "", 0, 0, [](e2e::Report& r, const Arguments&) { e2e::checkOneCopy(r); }},
 };
 
 int usage() {

@@ -23,6 +23,7 @@ struct Program {
   Platform& platform;
   Globals globals;
   WindowId mainWindow = 0;
+  WindowId voicePromptDialog = 0;  // while it is open
   CheckerState checker;
   // The minute the chime last rang in: it rings once in a minute.
   DateTime lastChime;

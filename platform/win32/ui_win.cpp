@@ -67,7 +67,17 @@ WindowId WinUi::createStartWindow(const WindowLayout& layout, EventSink& sink) {
 }
 
 void WinUi::destroyWindow(WindowId window) {
-  if (WindowState* state = find(window)) DestroyWindow(state->handle);
+  WindowState* state = find(window);
+  if (!state) return;
+  endModal(*state);
+  DestroyWindow(state->handle);
+}
+
+void WinUi::bringToFront(WindowId window) {
+  WindowState* state = find(window);
+  if (!state) return;
+  BringWindowToTop(state->handle);
+  SetForegroundWindow(state->handle);
 }
 
 void WinUi::setWindowVisible(WindowId window, bool visible) {
@@ -84,7 +94,8 @@ void WinUi::setDisplayState(WindowId window, DisplayState display) {
   if (!state) return;
   const HWND handle = state->handle;
   if (display == DisplayState::Minimised) {
-    ShowWindow(handle, SW_MINIMIZE);
+    // Minimising shows a hidden window: one minimised already stays as it is.
+    if (!IsIconic(handle)) ShowWindow(handle, SW_MINIMIZE);
   } else {
     ShowWindow(handle, SW_RESTORE);
     SetForegroundWindow(handle);

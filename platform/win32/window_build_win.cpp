@@ -151,7 +151,7 @@ WinUi::WinUi(HINSTANCE instance)
 }
 
 std::shared_ptr<WindowState> WinUi::createWindow(const WindowLayout& layout, EventSink& sink,
-                                                 bool isStartWindow) {
+                                                 bool isStartWindow, HWND owner) {
   auto window = std::make_shared<WindowState>();
   window->ui = this;
   window->id = nextWindowId_++;
@@ -165,8 +165,7 @@ std::shared_ptr<WindowState> WinUi::createWindow(const WindowLayout& layout, Eve
   const DWORD exStyle = layout.hasIcon ? 0 : WS_EX_DLGMODALFRAME;
   const Rect& r = layout.rect;
   if (!CreateWindowExW(exStyle, kWindowClassName, toDisplayText(layout.title).c_str(), style,
-                       r.left, r.top, r.width, r.height, nullptr, nullptr, instance_,
-                       window.get())) {
+                       r.left, r.top, r.width, r.height, owner, nullptr, instance_, window.get())) {
     windows_.erase(window->id);
     return nullptr;
   }

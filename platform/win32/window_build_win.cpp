@@ -160,8 +160,9 @@ std::shared_ptr<WindowState> WinUi::createWindow(const WindowLayout& layout, Eve
   window->isStartWindow = isStartWindow;
   windows_[window->id] = window;
 
-  // Only the start window minimises; a dialog has a close box and no icon.
-  const DWORD style = WS_CAPTION | WS_SYSMENU | (isStartWindow ? WS_MINIMIZEBOX : 0);
+  // Only the start window minimises; a dialog has a close box and no icon, and
+  // as a popup stays above the window that owns it.
+  const DWORD style = WS_CAPTION | WS_SYSMENU | (isStartWindow ? WS_MINIMIZEBOX : WS_POPUP);
   const DWORD exStyle = layout.hasIcon ? 0 : WS_EX_DLGMODALFRAME;
   const Rect& r = layout.rect;
   if (!CreateWindowExW(exStyle, kWindowClassName, toDisplayText(layout.title).c_str(), style,

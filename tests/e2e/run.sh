@@ -54,6 +54,8 @@ source "$repo/tests/e2e/voice_prompts.sh"
 source "$repo/tests/e2e/settings.sh"
 # shellcheck source=tests/e2e/interval.sh
 source "$repo/tests/e2e/interval.sh"
+# shellcheck source=tests/e2e/modal.sh
+source "$repo/tests/e2e/modal.sh"
 # The alarms are set by the shell's clock and fire by Wine's: one zone for both.
 export TZ=UTC
 export WINEPREFIX=$work/prefix
@@ -183,6 +185,7 @@ start_voice_app
 start_editor_apps
 start_settings_app
 start_interval_app
+start_modal_app
 # Their alarms come at their first check, 31 s after the start.
 start_alarm_apps
 
@@ -230,6 +233,7 @@ check_voice_prompts
 check_settings
 check_alarm_apps
 check_interval
+check_modal
 
 echo "e2e: $passed passed, $failed failed"
 [[ $failed == 0 ]]

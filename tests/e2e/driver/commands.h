@@ -53,5 +53,11 @@ void about(Report& report);
 void netSyncFails(Report& report);
 // 分 at 1, 选时 ticked, then the reminder's ring.
 void intervalReminder(Report& report);
+// 自定义日期 and 自定义语音提示 (F8) keep the main window disabled and behind
+// them while open; F8 again brings the open one to the front.
+void customDaysModal(Report& report);
+void voiceDialogModal(Report& report);
+// 最小化到托盘 on a window minimised to the tray already.
+void minimiseToTrayAgain(Report& report);
 
 }  // namespace e2e

@@ -63,6 +63,12 @@ constexpr Command kCommands[] = {
     {L"net-sync-fails", "", 0, 0, [](e2e::Report& r, const Arguments&) { e2e::netSyncFails(r); }},
     {L"interval-reminder", "", 0, 0,
      [](e2e::Report& r, const Arguments&) { e2e::intervalReminder(r); }},
+    {L"custom-days-modal", "", 0, 0,
+     [](e2e::Report& r, const Arguments&) { e2e::customDaysModal(r); }},
+    {L"voice-dialog-modal", "", 0, 0,
+     [](e2e::Report& r, const Arguments&) { e2e::voiceDialogModal(r); }},
+    {L"tray-minimise-again", "", 0, 0,
+     [](e2e::Report& r, const Arguments&) { e2e::minimiseToTrayAgain(r); }},
 };
 
 int usage() {

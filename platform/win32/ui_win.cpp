@@ -76,6 +76,8 @@ void WinUi::destroyWindow(WindowId window) {
 void WinUi::bringToFront(WindowId window) {
   WindowState* state = find(window);
   if (!state) return;
+  // Hidden with its minimised owner, it comes back alone.
+  ShowWindow(state->handle, SW_SHOW);
   BringWindowToTop(state->handle);
   SetForegroundWindow(state->handle);
 }

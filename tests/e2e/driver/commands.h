@@ -57,6 +57,8 @@ void intervalReminder(Report& report);
 // them while open; F8 again brings the open one to the front.
 void customDaysModal(Report& report);
 void voiceDialogModal(Report& report);
+// 自定义日期, then F8: each dialog disables the window behind it until it ends.
+void nestedDialogs(Report& report);
 // 最小化到托盘 on a window minimised to the tray already.
 void minimiseToTrayAgain(Report& report);
 

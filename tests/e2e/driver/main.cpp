@@ -67,6 +67,7 @@ constexpr Command kCommands[] = {
      [](e2e::Report& r, const Arguments&) { e2e::customDaysModal(r); }},
     {L"voice-dialog-modal", "", 0, 0,
      [](e2e::Report& r, const Arguments&) { e2e::voiceDialogModal(r); }},
+    {L"nested-dialogs", "", 0, 0, [](e2e::Report& r, const Arguments&) { e2e::nestedDialogs(r); }},
     {L"tray-minimise-again", "", 0, 0,
      [](e2e::Report& r, const Arguments&) { e2e::minimiseToTrayAgain(r); }},
 };

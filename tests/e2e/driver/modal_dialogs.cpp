@@ -28,22 +28,22 @@ int openWindowsTitled(DWORD processId, const wchar_t* title) {
   return count;
 }
 
-// The dialog belongs to the main window, which takes no input meanwhile and,
-// raised to the top, stays behind it.
-void checkModal(Report& report, HWND main, HWND dialog) {
-  report.check(GetWindow(dialog, GW_OWNER) == main, L"the dialog is owned by the main window");
-  report.check(!IsWindowEnabled(main) && IsWindowEnabled(dialog),
-               L"the main window is disabled while the dialog is open");
+// The dialog belongs to the window behind it, which takes no input meanwhile
+// and, raised to the top, stays behind it.
+void checkModal(Report& report, HWND behind, HWND dialog) {
+  report.check(GetWindow(dialog, GW_OWNER) == behind, L"the dialog is owned by the window behind");
+  report.check(!IsWindowEnabled(behind) && IsWindowEnabled(dialog),
+               L"the window behind is disabled while the dialog is open");
   // Returns once the app has moved it. Wine, unlike Windows, lets an owner
   // that it activates cover its dialogs, so the raise alone is checked.
-  SetWindowPos(main, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-  report.check(above(dialog, main), L"the main window raised to the top stays behind the dialog");
+  SetWindowPos(behind, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  report.check(above(dialog, behind), L"the window behind, raised to the top, stays behind");
 }
 
-void checkEnded(Report& report, HWND main, HWND dialog) {
+void checkEnded(Report& report, HWND behind, HWND dialog) {
   report.check(waitUntil([&] { return !IsWindow(dialog); }, 10000), L"the dialog has closed");
-  report.check(waitUntil([&] { return IsWindowEnabled(main); }, 5000),
-               L"the main window is enabled again after it");
+  report.check(waitUntil([&] { return IsWindowEnabled(behind); }, 5000),
+               L"the window behind is enabled again after it");
 }
 
 // A window of the driver's own takes the front from the app.
@@ -85,25 +85,52 @@ void voiceDialogModal(Report& report) {
                L"F8 again brings the open dialog to the front");
   report.check(openWindowsTitled(processId, kVoiceTitle) == 1, L"and opens no second one");
   DestroyWindow(front);
-  PostMessageW(dialog, WM_CLOSE, 0, 0);
-  checkEnded(report, main, dialog);
 
-  PostMessageW(main, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+  // The tray menu is served meanwhile. Windows hides the dialog with its
+  // minimised owner, Wine does not; either way F8 shows it.
+  postMenuItem(main, menuItemId(vesmo::mainWindowLayout(), L"最小化到托盘"));
   if (!report.check(waitUntil([&] { return !IsWindowVisible(main); }, 5000),
-                    L"minimising hides the main window")) {
+                    L"最小化到托盘 hides the main window while the dialog is open")) {
     return;
   }
+  pressKey(VK_F8);
+  report.check(
+      waitUntil([&] { return IsWindowVisible(dialog) && GetForegroundWindow() == dialog; }, 10000),
+      L"F8 brings the dialog back over the hidden main window");
+  report.check(openWindowsTitled(processId, kVoiceTitle) == 1, L"and opens no second one");
+  PostMessageW(dialog, WM_CLOSE, 0, 0);
+  checkEnded(report, main, dialog);
+  report.check(!IsWindowVisible(main), L"the main window stays in the tray");
+
   pressKey(VK_F8);
   dialog = waitForAppWindow(processId, kVoiceTitle, 10000);
   if (report.check(dialog != nullptr, L"F8 opens 自定义语音提示 over the hidden main window")) {
     report.check(!IsWindowEnabled(main), L"the hidden main window is disabled meanwhile");
     PostMessageW(dialog, WM_CLOSE, 0, 0);
     checkEnded(report, main, dialog);
-    report.check(!IsWindowVisible(main), L"the main window stays in the tray");
   }
   PostMessageW(main, kTrayCallbackMessage, 0, kTrayShowAction);
   report.check(waitUntil([&] { return IsWindowVisible(main) && !IsIconic(main); }, 5000),
                L"the tray icon brings the main window back");
+}
+
+void nestedDialogs(Report& report) {
+  HWND main = waitForShownMainWindow(30000);
+  if (!report.check(main != nullptr, L"main window shown")) return;
+  const DWORD processId = processOf(main);
+  selectItem(controlNamed(main, "重复方式"), kCustomRepeat);
+  HWND days = waitForAppWindow(processId, L"自定义日期", 10000);
+  if (!report.check(days != nullptr, L"picking 自定义 opens 自定义日期")) return;
+  pressKey(VK_F8);
+  HWND voice = waitForAppWindow(processId, kVoiceTitle, 10000);
+  if (!report.check(voice != nullptr, L"F8 opens 自定义语音提示 over it")) return;
+  checkModal(report, days, voice);
+  report.check(!IsWindowEnabled(main), L"the main window stays disabled");
+  PostMessageW(voice, WM_CLOSE, 0, 0);
+  checkEnded(report, days, voice);
+  report.check(!IsWindowEnabled(main), L"the main window stays disabled while 自定义日期 is open");
+  PostMessageW(days, WM_CLOSE, 0, 0);
+  checkEnded(report, main, days);
 }
 
 }  // namespace e2e

@@ -100,7 +100,10 @@ void WinUi::setDisplayState(WindowId window, DisplayState display) {
     if (!IsIconic(handle)) ShowWindow(handle, SW_MINIMIZE);
   } else {
     ShowWindow(handle, SW_RESTORE);
-    SetForegroundWindow(handle);
+    // An open modal dialog keeps the input, and the front.
+    const HWND front = modalDialogs_.empty() ? handle : modalOwner();
+    BringWindowToTop(front);
+    SetForegroundWindow(front);
   }
 }
 

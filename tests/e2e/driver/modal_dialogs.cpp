@@ -86,9 +86,12 @@ void voiceDialogModal(Report& report) {
   report.check(openWindowsTitled(processId, kVoiceTitle) == 1, L"and opens no second one");
   DestroyWindow(front);
 
-  // The tray menu is served meanwhile. Windows hides the dialog with its
-  // minimised owner, Wine does not; either way F8 shows it.
-  postMenuItem(main, menuItemId(vesmo::mainWindowLayout(), L"最小化到托盘"));
+  // The tray menu is served meanwhile: 显示主界面 makes it offer 最小化到托盘.
+  // Windows hides the dialog with its minimised owner, Wine does not; either
+  // way F8 shows it.
+  const vesmo::WindowLayout& layout = vesmo::mainWindowLayout();
+  postMenuItem(main, menuItemId(layout, L"显示主界面"));
+  postMenuItem(main, menuItemId(layout, L"最小化到托盘"));
   if (!report.check(waitUntil([&] { return !IsWindowVisible(main); }, 5000),
                     L"最小化到托盘 hides the main window while the dialog is open")) {
     return;
@@ -98,16 +101,24 @@ void voiceDialogModal(Report& report) {
       waitUntil([&] { return IsWindowVisible(dialog) && GetForegroundWindow() == dialog; }, 10000),
       L"F8 brings the dialog back over the hidden main window");
   report.check(openWindowsTitled(processId, kVoiceTitle) == 1, L"and opens no second one");
+  PostMessageW(main, kTrayCallbackMessage, 0, kTrayShowAction);
+  report.check(waitUntil([&] { return IsWindowVisible(main) && !IsIconic(main); }, 5000),
+               L"the tray icon brings the main window back");
   PostMessageW(dialog, WM_CLOSE, 0, 0);
   checkEnded(report, main, dialog);
-  report.check(!IsWindowVisible(main), L"the main window stays in the tray");
 
+  PostMessageW(main, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+  if (!report.check(waitUntil([&] { return !IsWindowVisible(main); }, 5000),
+                    L"minimising hides the main window")) {
+    return;
+  }
   pressKey(VK_F8);
   dialog = waitForAppWindow(processId, kVoiceTitle, 10000);
   if (report.check(dialog != nullptr, L"F8 opens 自定义语音提示 over the hidden main window")) {
     report.check(!IsWindowEnabled(main), L"the hidden main window is disabled meanwhile");
     PostMessageW(dialog, WM_CLOSE, 0, 0);
     checkEnded(report, main, dialog);
+    report.check(!IsWindowVisible(main), L"the main window stays in the tray");
   }
   PostMessageW(main, kTrayCallbackMessage, 0, kTrayShowAction);
   report.check(waitUntil([&] { return IsWindowVisible(main) && !IsIconic(main); }, 5000),

@@ -23,6 +23,7 @@ struct Program {
   Platform& platform;
   Globals globals;
   WindowId mainWindow = 0;
+  WindowId voicePromptDialog = 0;  // while it is open
   CheckerState checker;
   // TimeList.ini was there at start-up but could not be read.
   bool alarmFileUnread = false;

@@ -39,10 +39,14 @@ class Ui {
   virtual WindowId createStartWindow(const WindowLayout& layout, EventSink& sink) = 0;
   // Dispatches events of every window until the program ends.
   virtual void runMessageLoop() = 0;
-  // Creates the dialog afresh from its layout with no parent window, raises its
-  // created event, and dispatches events until the dialog is destroyed.
+  // Creates the dialog afresh from its layout, raises its created event, and
+  // dispatches events until the dialog is destroyed. The dialog stays in front
+  // of the start window, or of the modal dialog already open, which takes no
+  // input until the dialog is destroyed.
   virtual void runModalDialog(const WindowLayout& layout, EventSink& sink) = 0;
   virtual void destroyWindow(WindowId window) = 0;
+  // Puts the window in front of all others and gives it the input.
+  virtual void bringToFront(WindowId window) = 0;
 
   virtual void setWindowVisible(WindowId window, bool visible) = 0;
   virtual DisplayState displayState(WindowId window) = 0;

@@ -10,6 +10,7 @@ constexpr std::string_view kAddressRadios[] = {"d1", "d2", "d3", "d4", "d5", "d6
 constexpr std::string_view kPhraseRadios[] = {"d8", "d9", "d10", "d11", "d12", "d13", "d14"};
 
 constexpr Binding kBindings[] = {
+    {"", EventKind::Created, bind<onVoiceDialogCreated>},
     {"d1", EventKind::Clicked, bind<onAddressRadio1Clicked>},
     {"d2", EventKind::Clicked, bind<onAddressRadio2Clicked>},
     {"选择框1", EventKind::Clicked, bind<onMuteClicked>},
@@ -28,8 +29,19 @@ void applyGroup(Ui& ui, WindowId dialog, std::span<const std::string_view> radio
 }  // namespace
 
 void runVoicePromptDialog(Program& program) {
+  Ui& ui = program.platform.ui;
+  // Another one would open exactly over it, and the first be lost behind.
+  if (program.voicePromptDialog != 0) {
+    ui.bringToFront(program.voicePromptDialog);
+    return;
+  }
   Dispatcher dispatcher(program, kTable);
-  program.platform.ui.runModalDialog(voicePromptDialogLayout(), dispatcher);
+  ui.runModalDialog(voicePromptDialogLayout(), dispatcher);
+  program.voicePromptDialog = 0;
+}
+
+void onVoiceDialogCreated(Program& program, const Event& event) {
+  program.voicePromptDialog = event.window;
 }
 
 void onAddressRadio1Clicked(Program& program, const Event& event) {

@@ -4,8 +4,10 @@
 
 namespace vesmo {
 
-// Opens VoicePromptDialog modally, without a parent, and returns once it is gone.
+// Opens VoicePromptDialog modally and returns once it is gone; when it is
+// open already, brings it to the front and returns.
 void runVoicePromptDialog(Program& program);
+void onVoiceDialogCreated(Program& program, const Event& event);
 void onAddressRadio1Clicked(Program& program, const Event& event);
 void onAddressRadio2Clicked(Program& program, const Event& event);
 void onMuteClicked(Program& program, const Event& event);

@@ -10,6 +10,7 @@ namespace vesmo::sim {
 enum class EffectKind {
   WindowCreated,    // text: layout name
   WindowDestroyed,  // text: layout name
+  BroughtToFront,   // text: layout name
   Notice,           // text, caption, a: style, b: time-out
   MessageBox,       // text, caption, a: style
   OpenFileDialog,   // text: dialog name

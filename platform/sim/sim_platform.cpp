@@ -61,7 +61,7 @@ void SimPlatform::click(std::string_view window, std::string_view control) {
   act([this, id, name] {
     SimWindow& w = ui_.window(id);
     SimControl& c = ui_.control(w, name);
-    if (w.destroyed || !c.enabled || !ui_.effectivelyVisible(w, name)) return;
+    if (!w.enabled || w.destroyed || !c.enabled || !ui_.effectivelyVisible(w, name)) return;
     if (c.spec->kind == ControlKind::CheckBox) c.checked = !c.checked;
     if (c.spec->kind == ControlKind::RadioButton) {
       for (auto& [other, o] : w.controls) {
@@ -78,7 +78,9 @@ void SimPlatform::type(std::string_view window, std::string_view control, std::s
   const WindowId id = this->window(window).id;
   const std::string name(control);
   const Text value(text);
-  act([this, id, name, value] { ui_.setText(id, name, value); });
+  act([this, id, name, value] {
+    if (ui_.window(id).enabled) ui_.setText(id, name, value);
+  });
 }
 
 void SimPlatform::spin(std::string_view window, std::string_view control, int steps) {
@@ -92,6 +94,7 @@ void SimPlatform::select(std::string_view window, std::string_view control, int 
   const std::string name(control);
   act([this, id, name, index] {
     SimWindow& w = ui_.window(id);
+    if (!w.enabled) return;
     SimControl& c = ui_.control(w, name);
     c.current = index;
     ui_.raise(w, {.kind = EventKind::ItemSelected, .source = c.spec->name});
@@ -108,6 +111,7 @@ void SimPlatform::doubleClickItem(std::string_view window, std::string_view cont
   const std::string name(control);
   act([this, id, name] {
     SimWindow& w = ui_.window(id);
+    if (!w.enabled) return;
     ui_.raise(w, {.kind = EventKind::DoubleClicked, .source = ui_.control(w, name).spec->name});
   });
 }
@@ -117,6 +121,7 @@ void SimPlatform::rightButton(std::string_view window, std::string_view control)
   const std::string name(control);
   act([this, id, name] {
     SimWindow& w = ui_.window(id);
+    if (!w.enabled) return;
     ui_.raise(w, {.kind = EventKind::RightButtonDown, .source = ui_.control(w, name).spec->name});
   });
 }
@@ -161,12 +166,16 @@ void SimPlatform::pressHotKey(unsigned virtualKey) {
 
 void SimPlatform::requestClose(std::string_view window) {
   const WindowId id = this->window(window).id;
-  act([this, id] { ui_.requestClose(ui_.window(id)); });
+  act([this, id] {
+    if (ui_.window(id).enabled) ui_.requestClose(ui_.window(id));
+  });
 }
 
 void SimPlatform::minimise(std::string_view window) {
   const WindowId id = this->window(window).id;
-  act([this, id] { ui_.setDisplayState(id, DisplayState::Minimised); });
+  act([this, id] {
+    if (ui_.window(id).enabled) ui_.setDisplayState(id, DisplayState::Minimised);
+  });
 }
 
 void SimPlatform::closeTopModal(SimModal::Kind kind, std::function<void(SimModal&)> result) {
@@ -204,6 +213,8 @@ void SimPlatform::cancelFileDialog() {
 bool SimPlatform::windowOpen(std::string_view window) { return ui_.findWindow(window) != nullptr; }
 
 bool SimPlatform::windowVisible(std::string_view window) { return this->window(window).visible; }
+
+bool SimPlatform::windowEnabled(std::string_view window) { return this->window(window).enabled; }
 
 DisplayState SimPlatform::displayState(std::string_view window) {
   return this->window(window).state;

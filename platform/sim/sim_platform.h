@@ -34,7 +34,7 @@ class SimPlatform {
   bool exited() const { return host_.exited(); }
   int exitCode() const { return host_.exitCode(); }
 
-  // The user.
+  // The user. A window that a modal dialog has disabled takes none of it.
   void click(std::string_view window, std::string_view control);
   void type(std::string_view window, std::string_view control, std::string_view text);
   void spin(std::string_view window, std::string_view control, int steps);
@@ -58,6 +58,7 @@ class SimPlatform {
   // What the user sees.
   bool windowOpen(std::string_view window);
   bool windowVisible(std::string_view window);
+  bool windowEnabled(std::string_view window);
   DisplayState displayState(std::string_view window);
   Text text(std::string_view window, std::string_view control);
   bool checked(std::string_view window, std::string_view control);

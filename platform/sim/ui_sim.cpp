@@ -58,18 +58,31 @@ void SimUi::runMessageLoop() {
 }
 
 void SimUi::runModalDialog(const WindowLayout& layout, EventSink& sink) {
+  const WindowId owner = modalDialogs_.empty() ? startWindow_ : modalDialogs_.back();
   const WindowId id = create(layout, sink);
+  if (owner != 0 && window(owner).enabled) {
+    window(owner).enabled = false;
+    window(id).disabledOwner = owner;
+  }
+  modalDialogs_.push_back(id);
   scheduler_.runUntil([this, id] { return window(id).destroyed; }, std::nullopt);
+  std::erase(modalDialogs_, id);
 }
 
 void SimUi::destroyWindow(WindowId id) {
   SimWindow& w = window(id);
   if (w.destroyed) return;
+  if (w.disabledOwner != 0) window(w.disabledOwner).enabled = true;
   w.destroyed = true;
   w.visible = false;
   for (auto& [name, c] : w.controls) scheduler_.cancel(c.timerTask);
   record({.kind = EffectKind::WindowDestroyed, .text = Text(w.layout->name)});
   if (id == startWindow_) quit_ = true;
+}
+
+void SimUi::bringToFront(WindowId id) {
+  if (window(id).destroyed) return;
+  record({.kind = EffectKind::BroughtToFront, .text = Text(window(id).layout->name)});
 }
 
 void SimUi::setWindowVisible(WindowId id, bool visible) { window(id).visible = visible; }

@@ -34,7 +34,9 @@ struct SimWindow {
   std::map<std::string, SimControl, std::less<>> controls;
   std::map<std::string, bool, std::less<>> menuItemVisible;
   bool visible = false;
+  bool enabled = true;  // false while a modal dialog in front of it is open
   bool destroyed = false;
+  WindowId disabledOwner = 0;  // a modal dialog's: the window it disabled
   DisplayState state = DisplayState::Normal;
 };
 
@@ -65,6 +67,7 @@ class SimUi final : public Ui {
   void runMessageLoop() override;
   void runModalDialog(const WindowLayout& layout, EventSink& sink) override;
   void destroyWindow(WindowId window) override;
+  void bringToFront(WindowId window) override;
   void setWindowVisible(WindowId window, bool visible) override;
   DisplayState displayState(WindowId window) override;
   void setDisplayState(WindowId window, DisplayState state) override;
@@ -133,6 +136,7 @@ class SimUi final : public Ui {
   std::optional<SimPopup> popup_;
   WindowId trayWindow_ = 0;
   Text trayTip_;
+  std::vector<WindowId> modalDialogs_;  // the open ones, the newest last
   std::set<unsigned> takenKeys_;
   std::map<unsigned, HotKey> hotKeys_;
   int nextHotKeyId_ = 1;

@@ -27,20 +27,42 @@ void WinUi::runMessageLoop() {
   while (GetMessageW(&message, nullptr, 0, 0) > 0) dispatch(message);
 }
 
+HWND WinUi::modalOwner() {
+  for (auto id = modalDialogs_.rbegin(); id != modalDialogs_.rend(); ++id) {
+    if (const WindowState* dialog = find(*id); dialog && dialog->handle) return dialog->handle;
+  }
+  for (const auto& [id, window] : windows_) {
+    if (window->isStartWindow) return window->handle;
+  }
+  return nullptr;
+}
+
+// Before the dialog goes, so that the input returns to the window behind it.
+void WinUi::endModal(WindowState& dialog) {
+  if (dialog.disabledOwner) EnableWindow(dialog.disabledOwner, TRUE);
+  dialog.disabledOwner = nullptr;
+}
+
 void WinUi::runModalDialog(const WindowLayout& layout, EventSink& sink) {
-  const std::shared_ptr<WindowState> dialog = createWindow(layout, sink, false);
+  // Owned, it stays in front of the window behind it, which takes no input
+  // meanwhile; one that was disabled already stays so.
+  const HWND owner = modalOwner();
+  const std::shared_ptr<WindowState> dialog = createWindow(layout, sink, false, owner);
   if (!dialog) return;
+  if (owner && !EnableWindow(owner, FALSE)) dialog->disabledOwner = owner;
+  modalDialogs_.push_back(dialog->id);
   showCreated(*dialog);
   MSG message{};
   while (dialog->handle) {
     const BOOL got = GetMessageW(&message, nullptr, 0, 0);
-    if (got < 0) return;
-    if (got == 0) {
-      isQuit(message);
-      return;
+    if (got <= 0) {
+      if (got == 0) isQuit(message);
+      break;
     }
     dispatch(message);
   }
+  endModal(*dialog);
+  std::erase(modalDialogs_, dialog->id);
 }
 
 void WinUi::wait(unsigned ms) {

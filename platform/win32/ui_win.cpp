@@ -67,7 +67,19 @@ WindowId WinUi::createStartWindow(const WindowLayout& layout, EventSink& sink) {
 }
 
 void WinUi::destroyWindow(WindowId window) {
-  if (WindowState* state = find(window)) DestroyWindow(state->handle);
+  WindowState* state = find(window);
+  if (!state) return;
+  endModal(*state);
+  DestroyWindow(state->handle);
+}
+
+void WinUi::bringToFront(WindowId window) {
+  WindowState* state = find(window);
+  if (!state) return;
+  // Hidden with its minimised owner, it comes back alone.
+  ShowWindow(state->handle, SW_SHOW);
+  BringWindowToTop(state->handle);
+  SetForegroundWindow(state->handle);
 }
 
 void WinUi::setWindowVisible(WindowId window, bool visible) {
@@ -84,10 +96,14 @@ void WinUi::setDisplayState(WindowId window, DisplayState display) {
   if (!state) return;
   const HWND handle = state->handle;
   if (display == DisplayState::Minimised) {
-    ShowWindow(handle, SW_MINIMIZE);
+    // Minimising shows a hidden window: one minimised already stays as it is.
+    if (!IsIconic(handle)) ShowWindow(handle, SW_MINIMIZE);
   } else {
     ShowWindow(handle, SW_RESTORE);
-    SetForegroundWindow(handle);
+    // An open modal dialog keeps the input, and the front.
+    const HWND front = modalDialogs_.empty() ? handle : modalOwner();
+    BringWindowToTop(front);
+    SetForegroundWindow(front);
   }
 }
 

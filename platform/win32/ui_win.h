@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "platform/ui.h"
 #include "platform/win32/handles_win.h"
@@ -22,6 +23,7 @@ class WinUi final : public Ui {
   void runMessageLoop() override;
   void runModalDialog(const WindowLayout& layout, EventSink& sink) override;
   void destroyWindow(WindowId window) override;
+  void bringToFront(WindowId window) override;
 
   void setWindowVisible(WindowId window, bool visible) override;
   DisplayState displayState(WindowId window) override;
@@ -65,7 +67,7 @@ class WinUi final : public Ui {
  private:
   // window_build_win.cpp
   std::shared_ptr<WindowState> createWindow(const WindowLayout& layout, EventSink& sink,
-                                            bool isStartWindow);
+                                            bool isStartWindow, HWND owner = nullptr);
   void createControls(WindowState& window);
   void createControl(WindowState& window, size_t index, bool startsGroup);
   void createUpDown(WindowState& window, size_t index);
@@ -91,6 +93,8 @@ class WinUi final : public Ui {
 
   // message_loops_win.cpp
   void dispatch(MSG& message);
+  HWND modalOwner();
+  static void endModal(WindowState& dialog);
 
   // tray_win.cpp
   bool sendTrayIcon(const WindowState& window, DWORD operation);
@@ -105,6 +109,7 @@ class WinUi final : public Ui {
   Icon bigIcon_;
   Icon smallIcon_;
   std::map<WindowId, std::shared_ptr<WindowState>> windows_;
+  std::vector<WindowId> modalDialogs_;  // the open ones, the newest last
   WindowId nextWindowId_ = 1;
   int nextHotKeyId_ = 1;
 };

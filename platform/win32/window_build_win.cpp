@@ -102,7 +102,7 @@ WinUi::WinUi(HINSTANCE instance)
 }
 
 std::shared_ptr<WindowState> WinUi::createWindow(const WindowLayout& layout, EventSink& sink,
-                                                 bool isStartWindow) {
+                                                 bool isStartWindow, HWND owner) {
   auto window = std::make_shared<WindowState>();
   window->ui = this;
   window->id = nextWindowId_++;
@@ -111,14 +111,14 @@ std::shared_ptr<WindowState> WinUi::createWindow(const WindowLayout& layout, Eve
   window->isStartWindow = isStartWindow;
   windows_[window->id] = window;
 
-  // Only the start window minimises; a dialog has a close box and no icon.
-  const DWORD style = WS_CAPTION | WS_SYSMENU | (isStartWindow ? WS_MINIMIZEBOX : 0);
+  // Only the start window minimises; a dialog has a close box and no icon, and
+  // as a popup stays above the window that owns it.
+  const DWORD style = WS_CAPTION | WS_SYSMENU | (isStartWindow ? WS_MINIMIZEBOX : WS_POPUP);
   const DWORD exStyle = layout.hasIcon ? 0 : WS_EX_DLGMODALFRAME;
   const int dpi = systemDpi();
   const Rect r = scaled(layout.rect, dpi);
   if (!CreateWindowExW(exStyle, kWindowClassName, toDisplayText(layout.title).c_str(), style,
-                       r.left, r.top, r.width, r.height, nullptr, nullptr, instance_,
-                       window.get())) {
+                       r.left, r.top, r.width, r.height, owner, nullptr, instance_, window.get())) {
     windows_.erase(window->id);
     return nullptr;
   }

@@ -100,9 +100,10 @@ LRESULT WinUi::handleMessage(WindowState& window, UINT message, WPARAM wParam, L
       return result;
     }
     case WM_CLOSE:
-      if (!window.ready || window.sink->onCloseRequested(window.id)) DestroyWindow(window.handle);
+      if (!window.ready || window.sink->onCloseRequested(window.id)) destroyWindow(window.id);
       return 0;
     case WM_DESTROY:
+      endModal(window);
       if (window.trayWanted) removeTrayIcon(window.id);
       if (window.isStartWindow) PostQuitMessage(0);
       return 0;

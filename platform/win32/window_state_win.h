@@ -55,6 +55,7 @@ struct WindowState : std::enable_shared_from_this<WindowState> {
   bool isStartWindow = false;
   bool ready = false;  // events flow once every control exists
   bool trayWanted = false;
+  HWND disabledOwner = nullptr;  // a modal dialog's: enabled again before it goes
   std::wstring trayTip;
   std::vector<ControlState> controls;
   std::vector<MenuState> menus;

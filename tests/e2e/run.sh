@@ -64,6 +64,8 @@ source "$repo/tests/e2e/high_dpi.sh"
 source "$repo/tests/e2e/unread_alarm_file.sh"
 # shellcheck source=tests/e2e/single_copy.sh
 source "$repo/tests/e2e/single_copy.sh"
+# shellcheck source=tests/e2e/modal.sh
+source "$repo/tests/e2e/modal.sh"
 # The alarms are set by the shell's clock and fire by Wine's: one zone for both.
 export TZ=UTC
 export WINEPREFIX=$work/prefix
@@ -195,6 +197,7 @@ start_settings_app
 start_interval_app
 start_short_interval_app
 start_paths_app
+start_modal_app
 # Their alarms come at their first check, 31 s after the start.
 start_alarm_apps
 
@@ -245,6 +248,7 @@ check_paths
 check_alarm_apps
 check_interval
 check_short_interval
+check_modal
 # These start after the captured sound has been checked: they need no sound,
 # and a busy machine spoils captured sound.
 start_unread_file_app

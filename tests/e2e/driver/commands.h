@@ -80,4 +80,13 @@ void exitKeepsUnreadFileAside(Report& report, const std::wstring& asideName);
 // Exactly one app runs from the driver's folder, its main window shown.
 void checkOneCopy(Report& report);
 
+// 自定义日期 and 自定义语音提示 (F8) keep the main window disabled and behind
+// them while open; F8 again brings the open one to the front.
+void customDaysModal(Report& report);
+void voiceDialogModal(Report& report);
+// 自定义日期, then F8: each dialog disables the window behind it until it ends.
+void nestedDialogs(Report& report);
+// 最小化到托盘 on a window minimised to the tray already.
+void minimiseToTrayAgain(Report& report);
+
 }  // namespace e2e

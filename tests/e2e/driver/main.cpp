@@ -83,6 +83,13 @@ constexpr Command kCommands[] = {
     {L"exit-keeps-aside", "ASIDE_NAME", 1, 1,
      [](e2e::Report& r, const Arguments& a) { e2e::exitKeepsUnreadFileAside(r, a[0]); }},
     {L"one-copy", "", 0, 0, [](e2e::Report& r, const Arguments&) { e2e::checkOneCopy(r); }},
+    {L"custom-days-modal", "", 0, 0,
+     [](e2e::Report& r, const Arguments&) { e2e::customDaysModal(r); }},
+    {L"voice-dialog-modal", "", 0, 0,
+     [](e2e::Report& r, const Arguments&) { e2e::voiceDialogModal(r); }},
+    {L"nested-dialogs", "", 0, 0, [](e2e::Report& r, const Arguments&) { e2e::nestedDialogs(r); }},
+    {L"tray-minimise-again", "", 0, 0,
+     [](e2e::Report& r, const Arguments&) { e2e::minimiseToTrayAgain(r); }},
 };
 
 int usage() {

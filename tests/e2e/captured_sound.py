@@ -7,7 +7,11 @@ Usage: captured_sound.py DIR MIN_SECONDS STREAM...
 Passes when the streams, in the order they were played, are the ones given,
 none of them is silent and together they last at least MIN_SECONDS. A STREAM is
 RATE-CHANNELS-FORMAT, or RATE-CHANNELS-FORMAT=CLIP.wav for a stream whose
-samples must be that clip's from its start (the next clip may cut it short).
+samples must be that clip's from its start (the next clip may cut it short);
+for such a stream only the clip's part counts towards MIN_SECONDS.
+Wine's sound driver writes silence whenever the app's feed falls behind, as it
+does on a busy machine: whole silent frames between the clip's frames and after
+its end are the driver's, not the app's.
 Prints one line per stream and FAIL lines for what is wrong.
 """
 import array
@@ -59,6 +63,21 @@ def clip_samples(path):
         return clip.readframes(clip.getnframes())
 
 
+def clip_part(data, clip, frame_bytes, silent_frame):
+    """How many bytes of the clip's start the stream holds, or None when it
+    holds anything but those and the driver's silence."""
+    played = 0
+    for start in range(0, len(data), frame_bytes):
+        got = data[start : start + frame_bytes]
+        # Taking a matching silent frame as the clip's is never wrong: it could
+        # trade places with any of the driver's silence after it.
+        if clip[played : played + len(got)] == got:
+            played += len(got)
+        elif got != silent_frame[: len(got)]:
+            return None
+    return played
+
+
 def main(folder, min_seconds, expected):
     expected_formats = [stream.split("=", 1)[0] for stream in expected]
     clips = [stream.split("=", 1)[1] if "=" in stream else None for stream in expected]
@@ -71,15 +90,24 @@ def main(folder, min_seconds, expected):
             continue
         with open(path, "rb") as stream:
             data = stream.read()
-        seconds = len(data) / (rate * channels * SAMPLE_TYPES[fmt][1])
+        typecode, sample_bytes, silence, _ = SAMPLE_TYPES[fmt]
+        bytes_per_second = rate * channels * sample_bytes
         level = level_dbfs(data, fmt)
-        total_seconds += seconds
-        print(f"stream {name}: {seconds:.2f} s at {level:.1f} dBFS")
+        line = f"stream {name}: {len(data) / bytes_per_second:.2f} s at {level:.1f} dBFS"
         if level < MIN_LEVEL_DBFS:
             failures.append(f"{name} is silent ({level:.1f} dBFS)")
         clip = clips[index] if index < len(clips) else None
-        if clip and not (data and clip_samples(clip).startswith(data)):
-            failures.append(f"{name} is not the clip {os.path.basename(clip)}")
+        if clip:
+            silent_frame = array.array(typecode, [int(silence)] * channels).tobytes()
+            part = clip_part(data, clip_samples(clip), channels * sample_bytes, silent_frame)
+            if not part:
+                failures.append(f"{name} is not the clip {os.path.basename(clip)}")
+            else:
+                line += f", {part / bytes_per_second:.2f} s of them the clip's"
+                total_seconds += part / bytes_per_second
+        else:
+            total_seconds += len(data) / bytes_per_second
+        print(line)
     if played != expected_formats:
         failures.append(f"streams played {played or 'none'}, expected {expected_formats}")
     if total_seconds < min_seconds:

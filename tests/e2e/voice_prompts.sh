@@ -14,15 +14,13 @@ start_voice_app() {
     "$prompts_folder/app" voice-prompts d5 d12
 }
 
-# Waits until the streams have come and none has grown for a second.
+# Waits until the streams have come and no process holds one open: Wine closes
+# each stream when its clip ends or the next cuts it, so the last has played.
 wait_for_streams() { # folder, count
-  local count size last=-1
-  for _ in $(seq 40); do
-    read -r count size < <(find "$1" -name '*.raw*' -printf '%s\n' |
-      awk '{ n++; s += $1 } END { print n + 0, s + 0 }')
-    ((count >= $2 && size == last)) && return
-    last=$size
-    sleep 1
+  for _ in $(seq 120); do
+    (($(find "$1" -name '*.raw*' | wc -l) >= $2)) &&
+      [[ -z $(find /proc/[0-9]*/fd -lname "$1/*" -print -quit 2>/dev/null) ]] && return
+    sleep 0.5
   done
 }
 
@@ -38,8 +36,9 @@ speak_step() { # name, address, phrase
   fi
   mapfile -t clips < <(spoken_clips "$hour" "$minute" "$address" "$phrase")
   wait_for_streams "$capture" "${#clips[@]}"
-  # The last stream may still be being written: the opening and the hour clip,
-  # each played through before the next starts, are what must be whole.
+  # Each clip but the last may be cut short by the next. The opening, played
+  # through before the hour starts, and the last clip, which nothing cuts,
+  # make 1.6 s at least.
   check_sound "$name" "$prompts_folder" 1.6 "${clips[@]}"
   # The next press starts afresh.
   mkdir -p "$capture-before"

@@ -26,6 +26,8 @@ struct Program {
   CheckerState checker;
   // The minute the chime last rang in: it rings once in a minute.
   DateTime lastChime;
+  // "网络对时" waits for the time server; choosing it again meanwhile does nothing.
+  bool timeSyncWaiting = false;
 };
 
 }  // namespace vesmo

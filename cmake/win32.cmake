@@ -69,6 +69,7 @@ target_compile_definitions(VesmoClock PRIVATE
   UNICODE _UNICODE NOMINMAX WINVER=0x0601 _WIN32_WINNT=0x0601)
 target_link_libraries(VesmoClock PRIVATE
   vesmo_logic comctl32 comdlg32 shell32 ole32 winmm wininet advapi32 gdi32 user32 kernel32)
+vesmo_time_server(VesmoClock "${VESMO_TIME_SERVER_URL}")
 
 include(cmake/e2e.cmake)
 # One file for the user to download: no symbols in it.

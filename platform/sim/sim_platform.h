@@ -78,7 +78,7 @@ class SimPlatform {
   void failFileReads(bool fail) { files_.failReads(fail); }
   void failFileWrites(bool fail) { files_.failWrites(fail); }
   void takeHotKey(unsigned virtualKey) { ui_.takeHotKey(virtualKey); }
-  void setHttpReply(Bytes reply) { http_.setReply(std::move(reply)); }
+  void setHttpReply(SimHttpReply reply) { http_.setReply(std::move(reply)); }
   void refuseClockChanges(bool refuse) { clock_.refuseClockChanges(refuse); }
 
  private:

@@ -61,6 +61,11 @@ constexpr Command kCommands[] = {
      [](e2e::Report& r, const Arguments& a) { e2e::setAutostart(r, a[0] == L"on"); }},
     {L"about", "", 0, 0, [](e2e::Report& r, const Arguments&) { e2e::about(r); }},
     {L"net-sync-fails", "", 0, 0, [](e2e::Report& r, const Arguments&) { e2e::netSyncFails(r); }},
+    {L"net-sync-refused", "", 0, 0,
+     [](e2e::Report& r, const Arguments&) { e2e::netSyncRefused(r); }},
+    {L"net-sync-hangs", "", 0, 0, [](e2e::Report& r, const Arguments&) { e2e::netSyncHangs(r); }},
+    {L"net-sync-succeeds", "", 0, 0,
+     [](e2e::Report& r, const Arguments&) { e2e::netSyncSucceeds(r); }},
     {L"interval-reminder", "", 0, 0,
      [](e2e::Report& r, const Arguments&) { e2e::intervalReminder(r); }},
 };

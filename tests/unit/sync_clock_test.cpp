@@ -108,24 +108,31 @@ TEST_F(SyncClockTest, AClockThatWillNotChangeAsksForAdministratorRights) {
 }
 
 TEST_F(SyncClockTest, AServerThatNeverAnswersIsGivenUpAfterTenSeconds) {
+  writeAlarmFile("7时29分-每天-启用-闹铃\r\n");
   startWith({.delayMs = std::nullopt});
-  sim->runFor(1000);
-  const std::int64_t chosen = sim->elapsed();
+  sim->runFor(25'000);
   chooseSync();
-  // The wait dispatches: F9 speaks at once, and a second 网络对时 is ignored.
+  // The wait dispatches: F9 speaks at once, a second 网络对时 is ignored, and
+  // the alarm check comes on time.
   sim->runFor(2000);
   sim->pressHotKey(0x78);
   const auto clips = sim->effects(EffectKind::PlayClip);
   ASSERT_FALSE(clips.empty());
   EXPECT_EQ(clips[0].a, kIntroClip);
-  EXPECT_EQ(clips[0].at, chosen + 2000);
-  sim->runFor(4000);
+  EXPECT_EQ(clips[0].at, 27'000);
+  sim->runFor(1000);
   chooseSync();
+  sim->runFor(3000);
+  sim->pressOk();
   sim->runFor(20'000);
   EXPECT_EQ(sim->effects(EffectKind::HttpGet).size(), 1u);
-  expectFailureNotice(kNetworkFailure);
-  EXPECT_EQ(sim->effects(EffectKind::Notice)[0].at, chosen + 10'000);
   EXPECT_TRUE(sim->effects(EffectKind::ClockSet).empty());
+  const auto notices = sim->effects(EffectKind::Notice);
+  ASSERT_EQ(notices.size(), 2u);
+  EXPECT_EQ(notices[0].text, "  主人，时间到~~！！");
+  EXPECT_EQ(notices[0].at, 31'000);
+  EXPECT_EQ(notices[1].text, kNetworkFailure);
+  EXPECT_EQ(notices[1].at, 35'000);
 }
 
 TEST_F(SyncClockTest, AReplyThatComesWithinTheTenSecondsIsTaken) {

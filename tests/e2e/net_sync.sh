@@ -41,7 +41,8 @@ net_sync_step() { # name, mode, driver command
 }
 
 check_net_sync() {
-  if [[ -z ${time_server_pid:-} ]]; then
+  if [[ -z ${time_server_pid:-} ]] || ! kill -0 "$time_server_pid" 2>/dev/null; then
+    [[ -f $work/time-server.out ]] && cat "$work/time-server.out"
     record "网络对时 against the suite's time server" 1
     return
   fi

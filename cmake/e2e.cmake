@@ -24,8 +24,12 @@ string(SUBSTRING "${VESMO_E2E_FOLDER_HASH}" 0 4 VESMO_E2E_PORT_HEX)
 math(EXPR VESMO_E2E_TIME_SERVER_PORT "0x${VESMO_E2E_PORT_HEX} % 20000 + 20000")
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/vesmo_e2e_time_server_port.txt
   CONTENT "${VESMO_E2E_TIME_SERVER_PORT}\n")
-add_executable(vesmo_e2e_clock WIN32 ${WIN32_BACKEND_SOURCES} ${VESMO_RESOURCE_OBJECT})
-foreach(property COMPILE_DEFINITIONS LINK_LIBRARIES LINK_OPTIONS)
+# Built as VesmoClock is built so far, but for its time server.
+get_target_property(VESMO_APP_SOURCES VesmoClock SOURCES)
+list(FILTER VESMO_APP_SOURCES EXCLUDE REGEX "/VesmoClock_time_server\\.cpp$")
+add_executable(vesmo_e2e_clock WIN32 ${VESMO_APP_SOURCES})
+foreach(property COMPILE_DEFINITIONS COMPILE_OPTIONS INCLUDE_DIRECTORIES LINK_LIBRARIES
+                 LINK_OPTIONS)
   get_target_property(value VesmoClock ${property})
   if(value)
     set_property(TARGET vesmo_e2e_clock PROPERTY ${property} ${value})

@@ -17,9 +17,9 @@ import threading
 import time
 
 # Wine takes a new clock only within half a second of its own. The reply is
-# sent at three quarters into a second and names the next one, so that it is
-# right for any delay between 0 and 0.75 s before the app sets the clock.
-SEND_AT_FRACTION = 0.75
+# sent 0.55 s into a second and names the next one, so that it is right for
+# any delay below 0.95 s before the app sets the clock.
+SEND_AT_FRACTION = 0.55
 
 
 def time_text(seconds):

@@ -13,7 +13,8 @@ constexpr unsigned kReadTimeoutMs = 10000;
 constexpr unsigned kNoticeMs = 5000;
 constexpr std::string_view kFailureCaption = "错误！（5秒后自动关闭本信息框...）";
 
-// Events go on meanwhile, the tray menu's among them.
+// Events go on meanwhile, the tray menu's among them. A read still under way
+// at the time-out gives no bytes and is dropped.
 Bytes readTimeServer(Program& program) {
   Platform& p = program.platform;
   program.timeSyncWaiting = true;

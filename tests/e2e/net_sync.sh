@@ -5,21 +5,26 @@
 # to answer: never, with the current time, an hour ahead, garbage, status 500.
 
 start_net_sync_app() {
-  net_sync_folder=$work/net-sync
   net_sync_mode=$work/time-server-mode
   net_sync_log=$work/time-server.log
-  local exe=$build_dir/vesmo_e2e_clock.exe
-  if [[ ! -f $exe ]]; then
-    echo "e2e: $exe is missing; the Windows build makes it"
-    return
-  fi
-  mkdir -p "$net_sync_folder"
-  cp "$exe" "$driver_exe" "$net_sync_folder/"
   echo hang >"$net_sync_mode"
   : >"$net_sync_log"
   python3 "$repo/tests/e2e/time_server.py" "$(<"$build_dir/vesmo_e2e_time_server_port.txt")" \
     "$net_sync_mode" "$net_sync_log" >"$work/time-server.out" 2>&1 &
   time_server_pid=$!
+}
+
+# The app starts only now, once the other apps' sound has been taken: a
+# start under load can break up a sound that another app plays meanwhile.
+run_net_sync_app() {
+  local exe=$build_dir/vesmo_e2e_clock.exe
+  if [[ ! -f $exe ]]; then
+    echo "e2e: $exe is missing; the Windows build makes it"
+    return 1
+  fi
+  net_sync_folder=$work/net-sync
+  mkdir -p "$net_sync_folder"
+  cp "$exe" "$driver_exe" "$net_sync_folder/"
   # No proxy of the machine's may stand between the app and the loopback.
   (cd "$net_sync_folder" && XDG_CONFIG_HOME=$null_sound exec env http_proxy= no_proxy= \
     wine vesmo_e2e_clock.exe >>"$work/wine.log" 2>&1) &
@@ -41,8 +46,8 @@ net_sync_step() { # name, mode, driver command
 }
 
 check_net_sync() {
-  if [[ -z ${time_server_pid:-} ]] || ! kill -0 "$time_server_pid" 2>/dev/null; then
-    [[ -f $work/time-server.out ]] && cat "$work/time-server.out"
+  if ! kill -0 "$time_server_pid" 2>/dev/null || ! run_net_sync_app; then
+    cat "$work/time-server.out"
     record "网络对时 against the suite's time server" 1
     return
   fi

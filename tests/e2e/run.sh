@@ -232,8 +232,8 @@ check_custom_days
 check_list_commands
 check_voice_prompts
 check_settings
-check_net_sync
 check_alarm_apps
+check_net_sync
 check_interval
 
 echo "e2e: $passed passed, $failed failed"

@@ -33,6 +33,8 @@ struct Program {
   // meanwhile is dropped, so a short period cannot nest rings without end.
   bool chimeRinging = false;
   bool intervalRinging = false;
+  // "网络对时" waits for the time server; choosing it again meanwhile does nothing.
+  bool timeSyncWaiting = false;
 };
 
 }  // namespace vesmo

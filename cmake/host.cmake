@@ -10,9 +10,11 @@ enable_testing()
 file(GLOB UNIT_TEST_SOURCES CONFIGURE_DEPENDS tests/unit/*.cpp)
 add_executable(unit_tests ${UNIT_TEST_SOURCES})
 target_link_libraries(unit_tests PRIVATE vesmo_sim GTest::gtest GTest::gtest_main)
+vesmo_time_server(unit_tests "${VESMO_TIME_SERVER_URL}")
 include(GoogleTest)
 gtest_discover_tests(unit_tests DISCOVERY_TIMEOUT 60)
 
 # Figures only: `build/alarm_bench` prints them, nothing asserts on time.
 add_executable(alarm_bench bench/alarm_bench.cpp)
 target_link_libraries(alarm_bench PRIVATE vesmo_sim)
+vesmo_time_server(alarm_bench "${VESMO_TIME_SERVER_URL}")

@@ -71,6 +71,7 @@ target_compile_definitions(VesmoClock PRIVATE
 # (lazy_library_win.h), not linked.
 target_link_libraries(VesmoClock PRIVATE
   vesmo_logic comctl32 shell32 ole32 winmm wininet advapi32 gdi32 user32 kernel32)
+vesmo_time_server(VesmoClock "${VESMO_TIME_SERVER_URL}")
 
 include(cmake/e2e.cmake)
 # One file for the user to download: no symbols in it. Sections aligned to

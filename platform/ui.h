@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 #include "platform/events.h"
@@ -106,6 +107,10 @@ class Ui {
   virtual void beep() = 0;
   // Returns when `ms` have passed.
   virtual void wait(unsigned ms) = 0;
+  // Returns true once `done` holds, false when `timeoutMs` have passed first.
+  // `done` is looked at whenever the thread wakes, so whatever makes it true
+  // on another thread must wake the thread (the HTTP reads do).
+  virtual bool waitUntil(const std::function<bool()>& done, unsigned timeoutMs) = 0;
 };
 
 }  // namespace vesmo

@@ -83,7 +83,7 @@ class SimPlatform {
   void failFileWrites(bool fail) { files_.failWrites(fail); }
   void failFileMoves(bool fail) { files_.failMoves(fail); }
   void takeHotKey(unsigned virtualKey) { ui_.takeHotKey(virtualKey); }
-  void setHttpReply(Bytes reply) { http_.setReply(std::move(reply)); }
+  void setHttpReply(SimHttpReply reply) { http_.setReply(std::move(reply)); }
   void refuseClockChanges(bool refuse) { clock_.refuseClockChanges(refuse); }
   void refuseRegistryChanges(RegistryRoot root, bool refuse) {
     registry_.refuseChanges(root, refuse);

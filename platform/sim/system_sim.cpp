@@ -60,9 +60,35 @@ void SimProcesses::shellOpen(std::string_view file) {
   record({.kind = EffectKind::ShellOpen, .text = Text(file)});
 }
 
-Bytes SimHttp::get(std::string_view url) {
+namespace {
+
+struct SimReadState {
+  bool ended = false;
+  Bytes body;
+};
+
+class SimHttpRead final : public HttpRead {
+ public:
+  explicit SimHttpRead(std::shared_ptr<SimReadState> state) : state_(std::move(state)) {}
+  bool ended() override { return state_->ended; }
+  Bytes body() override { return state_->body; }
+
+ private:
+  std::shared_ptr<SimReadState> state_;
+};
+
+}  // namespace
+
+std::unique_ptr<HttpRead> SimHttp::startGet(std::string_view url) {
   record({.kind = EffectKind::HttpGet, .text = Text(url)});
-  return reply_;
+  auto state = std::make_shared<SimReadState>();
+  if (reply_.delayMs) {
+    scheduler_.post(scheduler_.now() + *reply_.delayMs, [state, reply = reply_] {
+      state->ended = true;
+      if (reply.status == 200) state->body = reply.body;
+    });
+  }
+  return std::make_unique<SimHttpRead>(state);
 }
 
 void SimHost::setExitRoutine(void (*routine)(void*), void* context) {

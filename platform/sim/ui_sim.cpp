@@ -280,7 +280,11 @@ void SimUi::runModal(const std::shared_ptr<SimModal>& modal, std::optional<std::
 void SimUi::beep() { record({.kind = EffectKind::Beep}); }
 
 void SimUi::wait(unsigned ms) {
-  scheduler_.runUntil([] { return false; }, scheduler_.now() + ms);
+  waitUntil([] { return false; }, ms);
+}
+
+bool SimUi::waitUntil(const std::function<bool()>& done, unsigned timeoutMs) {
+  return scheduler_.runUntil(done, scheduler_.now() + timeoutMs);
 }
 
 SimWindow* SimUi::findWindow(std::string_view name) {

@@ -99,6 +99,7 @@ class SimUi final : public Ui {
   FileChoice runOpenFileDialog(WindowId window, std::string_view dialog) override;
   void beep() override;
   void wait(unsigned ms) override;
+  bool waitUntil(const std::function<bool()>& done, unsigned timeoutMs) override;
 
   // For the test driver; all of these run on the program's side.
   SimWindow* findWindow(std::string_view name);  // the newest open one

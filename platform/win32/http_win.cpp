@@ -3,6 +3,10 @@
 #include <windows.h>
 #include <wininet.h>
 
+#include <mutex>
+#include <system_error>
+#include <thread>
+
 #include "platform/win32/gbk_win.h"
 #include "platform/win32/handles_win.h"
 
@@ -15,11 +19,12 @@ constexpr DWORD kStatusOk = 200;
 void closeInternetHandle(HINTERNET handle) { InternetCloseHandle(handle); }
 using Internet = Owned<NullIsEmpty<HINTERNET, closeInternetHandle>>;
 
-void limitWaits(HINTERNET session) {
+// Set on the request itself: Wine ignores them on the session.
+void limitWaits(HINTERNET request) {
   for (const DWORD option : {INTERNET_OPTION_CONNECT_TIMEOUT, INTERNET_OPTION_SEND_TIMEOUT,
                              INTERNET_OPTION_RECEIVE_TIMEOUT}) {
     DWORD timeout = kTimeoutMs;
-    InternetSetOptionW(session, option, &timeout, sizeof timeout);
+    InternetSetOptionW(request, option, &timeout, sizeof timeout);
   }
 }
 
@@ -31,24 +36,89 @@ bool statusIsOk(HINTERNET request) {
          status == kStatusOk;
 }
 
-}  // namespace
-
-Bytes WinHttp::get(std::string_view url) {
-  Internet session(InternetOpenW(L"VesmoClock", INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0));
-  if (!session) return {};
-  limitWaits(session.get());
-  constexpr DWORD kFlags = INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE |
-                           INTERNET_FLAG_PRAGMA_NOCACHE | INTERNET_FLAG_NO_UI;
-  Internet request(InternetOpenUrlW(session.get(), toWide(url).c_str(), nullptr, 0, kFlags, 0));
-  if (!request || !statusIsOk(request.get())) return {};
+Bytes readBody(HINTERNET request) {
   Bytes body;
   BYTE chunk[4096];
   for (;;) {
     DWORD read = 0;
-    if (!InternetReadFile(request.get(), chunk, sizeof chunk, &read)) return {};
+    if (!InternetReadFile(request, chunk, sizeof chunk, &read)) return {};
     if (read == 0) return body;
     body.insert(body.end(), chunk, chunk + read);
   }
+}
+
+// The whole GET, blocking; no bytes when any step fails.
+Bytes fetch(const std::wstring& url) {
+  // Non-zero lengths and no buffers: the parts point into `url`.
+  URL_COMPONENTSW parts{};
+  parts.dwStructSize = sizeof parts;
+  parts.dwHostNameLength = 1;
+  parts.dwUrlPathLength = 1;
+  parts.dwExtraInfoLength = 1;
+  if (!InternetCrackUrlW(url.c_str(), 0, 0, &parts)) return {};
+  const std::wstring host(parts.lpszHostName, parts.dwHostNameLength);
+  const std::wstring object = std::wstring(parts.lpszUrlPath, parts.dwUrlPathLength) +
+                              std::wstring(parts.lpszExtraInfo, parts.dwExtraInfoLength);
+
+  Internet session(InternetOpenW(L"VesmoClock", INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0));
+  if (!session) return {};
+  Internet connection(InternetConnectW(session.get(), host.c_str(), parts.nPort, nullptr, nullptr,
+                                       INTERNET_SERVICE_HTTP, 0, 0));
+  if (!connection) return {};
+  constexpr DWORD kFlags = INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE |
+                           INTERNET_FLAG_PRAGMA_NOCACHE | INTERNET_FLAG_NO_UI;
+  Internet request(HttpOpenRequestW(connection.get(), L"GET", object.c_str(), nullptr, nullptr,
+                                    nullptr, kFlags, 0));
+  if (!request) return {};
+  limitWaits(request.get());
+  if (!HttpSendRequestW(request.get(), nullptr, 0, nullptr, 0) || !statusIsOk(request.get())) {
+    return {};
+  }
+  return readBody(request.get());
+}
+
+// What the read's thread leaves for the thread that waits for it.
+struct Outcome {
+  std::mutex mutex;
+  bool ended = false;
+  Bytes body;
+};
+
+class WinHttpRead final : public HttpRead {
+ public:
+  explicit WinHttpRead(std::shared_ptr<Outcome> outcome) : outcome_(std::move(outcome)) {}
+  bool ended() override {
+    std::lock_guard lock(outcome_->mutex);
+    return outcome_->ended;
+  }
+  Bytes body() override {
+    std::lock_guard lock(outcome_->mutex);
+    return outcome_->body;
+  }
+
+ private:
+  std::shared_ptr<Outcome> outcome_;
+};
+
+}  // namespace
+
+std::unique_ptr<HttpRead> WinHttp::startGet(std::string_view url) {
+  auto outcome = std::make_shared<Outcome>();
+  try {
+    std::thread([outcome, url = toWide(url), waiting = GetCurrentThreadId()] {
+      Bytes body = fetch(url);
+      {
+        std::lock_guard lock(outcome->mutex);
+        outcome->body = std::move(body);
+        outcome->ended = true;
+      }
+      // Wakes the waiting thread to look again.
+      PostThreadMessageW(waiting, WM_NULL, 0, 0);
+    }).detach();
+  } catch (const std::system_error&) {
+    outcome->ended = true;
+  }
+  return std::make_unique<WinHttpRead>(outcome);
 }
 
 }  // namespace vesmo::win

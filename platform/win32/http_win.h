@@ -4,9 +4,11 @@
 
 namespace vesmo::win {
 
+// Each read runs on a thread of its own, which ends by itself: an abandoned
+// read is left to its time-outs, never closed under it.
 class WinHttp final : public Http {
  public:
-  Bytes get(std::string_view url) override;
+  std::unique_ptr<HttpRead> startGet(std::string_view url) override;
 };
 
 }  // namespace vesmo::win

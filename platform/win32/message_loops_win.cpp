@@ -66,15 +66,20 @@ void WinUi::runModalDialog(const WindowLayout& layout, EventSink& sink) {
 }
 
 void WinUi::wait(unsigned ms) {
-  const ULONGLONG deadline = GetTickCount64() + ms;
+  waitUntil([] { return false; }, ms);
+}
+
+bool WinUi::waitUntil(const std::function<bool()>& done, unsigned timeoutMs) {
+  const ULONGLONG deadline = GetTickCount64() + timeoutMs;
   for (;;) {
     MSG message{};
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-      if (isQuit(message)) return;
+      if (isQuit(message)) return done();
       dispatch(message);
     }
+    if (done()) return true;
     const ULONGLONG now = GetTickCount64();
-    if (now >= deadline) return;
+    if (now >= deadline) return false;
     MsgWaitForMultipleObjectsEx(0, nullptr, DWORD(deadline - now), QS_ALLINPUT,
                                 MWMO_INPUTAVAILABLE);
   }

@@ -63,6 +63,7 @@ class WinUi final : public Ui {
   FileChoice runOpenFileDialog(WindowId window, std::string_view dialog) override;
   void beep() override;
   void wait(unsigned ms) override;
+  bool waitUntil(const std::function<bool()>& done, unsigned timeoutMs) override;
 
  private:
   // window_build_win.cpp

@@ -3,7 +3,7 @@
 # would, through the driver built beside it. More copies of the app, each in a
 # folder of its own, run meanwhile: two ring an alarm (alarms.sh), others take
 # the user's other paths (editor.sh, voice_prompts.sh, settings.sh,
-# interval.sh, paths.sh). Usage: run.sh [WINDOWS_BUILD_DIR]
+# interval.sh, paths.sh, net_sync.sh and more). Usage: run.sh [WINDOWS_BUILD_DIR]
 # (default build-win). VESMO_SAVE_SCREENSHOT=1 stores the main window's picture
 # as docs/main-window.png; VESMO_E2E_KEEP=1 keeps the temporary folder.
 set -euo pipefail
@@ -30,6 +30,7 @@ app_pid=
 cleanup() {
   set +e
   [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null
+  [[ -n ${time_server_pid:-} ]] && kill "$time_server_pid" 2>/dev/null
   [[ -d ${WINEPREFIX:-} ]] && wineserver -k 2>/dev/null
   [[ -n $XVFB_PID ]] && kill "$XVFB_PID" 2>/dev/null
   wait 2>/dev/null
@@ -66,6 +67,8 @@ source "$repo/tests/e2e/unread_alarm_file.sh"
 source "$repo/tests/e2e/single_copy.sh"
 # shellcheck source=tests/e2e/modal.sh
 source "$repo/tests/e2e/modal.sh"
+# shellcheck source=tests/e2e/net_sync.sh
+source "$repo/tests/e2e/net_sync.sh"
 # The alarms are set by the shell's clock and fire by Wine's: one zone for both.
 export TZ=UTC
 export WINEPREFIX=$work/prefix
@@ -194,6 +197,7 @@ XDG_CONFIG_HOME=$null_sound drive sound-devices || record "Wine offers a sound d
 start_voice_app
 start_editor_apps
 start_settings_app
+start_net_sync_app
 start_interval_app
 start_short_interval_app
 start_paths_app
@@ -246,6 +250,7 @@ check_voice_prompts
 check_settings
 check_paths
 check_alarm_apps
+check_net_sync
 check_interval
 check_short_interval
 check_modal

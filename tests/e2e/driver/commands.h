@@ -64,8 +64,15 @@ void setAutostart(Report& report, bool on);
 // Needs no window: denies every user changes to HKLM's Run key, or grants them.
 void refuseMachineRunKey(Report& report, bool refuse);
 void about(Report& report);
-// 网络对时 where no time server answers.
+// 网络对时 where no time server answers, or its reply does not convert.
 void netSyncFails(Report& report);
+// 网络对时 answered with a time that the system refuses to take.
+void netSyncRefused(Report& report);
+// 网络对时 with a server that never answers: the window answers and repaints
+// all along, a second 网络对时 meanwhile, the failure notice within 15 s.
+void netSyncHangs(Report& report);
+// 网络对时 answered with the current time: the clock before and after.
+void netSyncSucceeds(Report& report);
 // 分 at 1, 选时 ticked, then the reminder's ring.
 void intervalReminder(Report& report);
 // 分 at 0.05, shorter than the notice: for a minute, one reminder notice at a

@@ -41,5 +41,3 @@ vesmo_time_server(vesmo_e2e_clock
   "http://127.0.0.1:${VESMO_E2E_TIME_SERVER_PORT}/cgi-bin/cgi_svrtime")
 # One resource object for both: it is made once, for VesmoClock.
 add_dependencies(vesmo_e2e_clock VesmoClock)
-# Stripped as VesmoClock is, so that Wine reads no more at its start.
-target_link_options(vesmo_e2e_clock PRIVATE -s)

@@ -70,14 +70,14 @@ target_compile_definitions(VesmoClock PRIVATE
 # WinINet and the common dialogs are loaded at their first use
 # (lazy_library_win.h), not linked.
 target_link_libraries(VesmoClock PRIVATE
-  vesmo_logic comctl32 shell32 ole32 winmm wininet advapi32 gdi32 user32 kernel32)
+  vesmo_logic comctl32 shell32 ole32 winmm advapi32 gdi32 user32 kernel32)
 vesmo_time_server(VesmoClock "${VESMO_TIME_SERVER_URL}")
-
-include(cmake/e2e.cmake)
 # One file for the user to download: no symbols in it. Sections aligned to
 # pages in the file too, so that the system can map the image, clips and all,
 # instead of reading it into private memory.
 target_link_options(VesmoClock PRIVATE -s -Wl,--file-alignment,4096)
+
+include(cmake/e2e.cmake)
 
 # What bench/wine_bench.sh measures the program against: a bare window.
 add_executable(vesmo_bare_window WIN32 bench/bare_window.cpp)

@@ -9,6 +9,7 @@
 
 #include "platform/win32/gbk_win.h"
 #include "platform/win32/handles_win.h"
+#include "platform/win32/lazy_library_win.h"
 
 namespace vesmo::win {
 namespace {
@@ -16,7 +17,42 @@ namespace {
 constexpr DWORD kTimeoutMs = 10000;
 constexpr DWORD kStatusOk = 200;
 
-void closeInternetHandle(HINTERNET handle) { InternetCloseHandle(handle); }
+template <typename Function>
+Function* winInetFunction(const char* name) {
+  return libraryFunction<Function>(L"wininet.dll", name);
+}
+
+// WinINet is loaded by the first sync, not at start: most runs never sync.
+struct WinInet {
+  decltype(InternetCrackUrlW)* crackUrl =
+      winInetFunction<decltype(InternetCrackUrlW)>("InternetCrackUrlW");
+  decltype(InternetOpenW)* open = winInetFunction<decltype(InternetOpenW)>("InternetOpenW");
+  decltype(InternetConnectW)* connect =
+      winInetFunction<decltype(InternetConnectW)>("InternetConnectW");
+  decltype(HttpOpenRequestW)* openRequest =
+      winInetFunction<decltype(HttpOpenRequestW)>("HttpOpenRequestW");
+  decltype(InternetSetOptionW)* setOption =
+      winInetFunction<decltype(InternetSetOptionW)>("InternetSetOptionW");
+  decltype(HttpSendRequestW)* sendRequest =
+      winInetFunction<decltype(HttpSendRequestW)>("HttpSendRequestW");
+  decltype(HttpQueryInfoW)* queryInfo = winInetFunction<decltype(HttpQueryInfoW)>("HttpQueryInfoW");
+  decltype(InternetReadFile)* readFile =
+      winInetFunction<decltype(InternetReadFile)>("InternetReadFile");
+  decltype(InternetCloseHandle)* closeHandle =
+      winInetFunction<decltype(InternetCloseHandle)>("InternetCloseHandle");
+
+  bool complete() const {
+    return crackUrl && open && connect && openRequest && setOption && sendRequest && queryInfo &&
+           readFile && closeHandle;
+  }
+};
+
+const WinInet& winInet() {
+  static const WinInet functions;
+  return functions;
+}
+
+void closeInternetHandle(HINTERNET handle) { winInet().closeHandle(handle); }
 using Internet = Owned<NullIsEmpty<HINTERNET, closeInternetHandle>>;
 
 // Set on the request itself: Wine ignores them on the session.
@@ -24,15 +60,15 @@ void limitWaits(HINTERNET request) {
   for (const DWORD option : {INTERNET_OPTION_CONNECT_TIMEOUT, INTERNET_OPTION_SEND_TIMEOUT,
                              INTERNET_OPTION_RECEIVE_TIMEOUT}) {
     DWORD timeout = kTimeoutMs;
-    InternetSetOptionW(request, option, &timeout, sizeof timeout);
+    winInet().setOption(request, option, &timeout, sizeof timeout);
   }
 }
 
 bool statusIsOk(HINTERNET request) {
   DWORD status = 0;
   DWORD size = sizeof status;
-  return HttpQueryInfoW(request, HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &status, &size,
-                        nullptr) &&
+  return winInet().queryInfo(request, HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &status,
+                             &size, nullptr) &&
          status == kStatusOk;
 }
 
@@ -41,7 +77,7 @@ Bytes readBody(HINTERNET request) {
   BYTE chunk[4096];
   for (;;) {
     DWORD read = 0;
-    if (!InternetReadFile(request, chunk, sizeof chunk, &read)) return {};
+    if (!winInet().readFile(request, chunk, sizeof chunk, &read)) return {};
     if (read == 0) return body;
     body.insert(body.end(), chunk, chunk + read);
   }
@@ -49,29 +85,31 @@ Bytes readBody(HINTERNET request) {
 
 // The whole GET, blocking; no bytes when any step fails.
 Bytes fetch(const std::wstring& url) {
+  const WinInet& api = winInet();
+  if (!api.complete()) return {};
   // Non-zero lengths and no buffers: the parts point into `url`.
   URL_COMPONENTSW parts{};
   parts.dwStructSize = sizeof parts;
   parts.dwHostNameLength = 1;
   parts.dwUrlPathLength = 1;
   parts.dwExtraInfoLength = 1;
-  if (!InternetCrackUrlW(url.c_str(), 0, 0, &parts)) return {};
+  if (!api.crackUrl(url.c_str(), 0, 0, &parts)) return {};
   const std::wstring host(parts.lpszHostName, parts.dwHostNameLength);
   const std::wstring object = std::wstring(parts.lpszUrlPath, parts.dwUrlPathLength) +
                               std::wstring(parts.lpszExtraInfo, parts.dwExtraInfoLength);
 
-  Internet session(InternetOpenW(L"VesmoClock", INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0));
+  Internet session(api.open(L"VesmoClock", INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0));
   if (!session) return {};
-  Internet connection(InternetConnectW(session.get(), host.c_str(), parts.nPort, nullptr, nullptr,
-                                       INTERNET_SERVICE_HTTP, 0, 0));
+  Internet connection(api.connect(session.get(), host.c_str(), parts.nPort, nullptr, nullptr,
+                                  INTERNET_SERVICE_HTTP, 0, 0));
   if (!connection) return {};
   constexpr DWORD kFlags = INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE |
                            INTERNET_FLAG_PRAGMA_NOCACHE | INTERNET_FLAG_NO_UI;
-  Internet request(HttpOpenRequestW(connection.get(), L"GET", object.c_str(), nullptr, nullptr,
-                                    nullptr, kFlags, 0));
+  Internet request(api.openRequest(connection.get(), L"GET", object.c_str(), nullptr, nullptr,
+                                   nullptr, kFlags, 0));
   if (!request) return {};
   limitWaits(request.get());
-  if (!HttpSendRequestW(request.get(), nullptr, 0, nullptr, 0) || !statusIsOk(request.get())) {
+  if (!api.sendRequest(request.get(), nullptr, 0, nullptr, 0) || !statusIsOk(request.get())) {
     return {};
   }
   return readBody(request.get());

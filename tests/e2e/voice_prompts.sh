@@ -18,7 +18,7 @@ start_voice_app() {
 wait_for_streams() { # folder, count
   local count size last=-1
   for _ in $(seq 40); do
-    read -r count size < <(find "$1" -name '*.raw*' -printf '%s\n' |
+    read -r count size < <(find "$1" -name 'stream*' -printf '%s\n' |
       awk '{ n++; s += $1 } END { print n + 0, s + 0 }')
     ((count >= $2 && size == last)) && return
     last=$size

@@ -114,10 +114,11 @@ spoken_clips() { # hour, minute, address (0: none), phrase (0: none)
   fi
 }
 
+# Waits a generous minute for the streams: a busy machine plays them late.
 check_sound() { # name, folder, least seconds, streams in order (see captured_sound.py)...
   local name=$1 folder=$2 status=0
   shift 2
-  python3 "$repo/tests/e2e/captured_sound.py" "$folder/capture" "$@" >"$work/sound.out" ||
+  python3 "$repo/tests/e2e/captured_sound.py" "$folder/capture" 60 "$@" >"$work/sound.out" ||
     status=$?
   tee -a "$work/sound.log" <"$work/sound.out" | { grep '^FAIL' || true; }
   record "$name" "$status"

@@ -3,9 +3,11 @@
 one WAVE file per stream opened, the first named `stream`, each later one
 `stream.0001`, `stream.0002` and so on, numbered in the order they were opened.
 
-Usage: captured_sound.py DIR MIN_SECONDS STREAM...
-Passes when the streams, in the order they were played, are the ones given,
-none of them is silent and together they last at least MIN_SECONDS. A STREAM is
+Usage: captured_sound.py DIR WAIT_SECONDS MIN_SECONDS STREAM...
+First waits, up to WAIT_SECONDS, until as many streams as given have come and
+the last of them, when it has a clip, holds all of it. Then passes when the
+streams, in the order they were played, are the ones given, none of them is
+silent and together they last at least MIN_SECONDS. A STREAM is
 RATE-CHANNELS-FORMAT, or RATE-CHANNELS-FORMAT=CLIP.wav for a stream whose
 samples must be all of that clip's, in order, from its start (the next clip may
 cut it short). Such a stream may hold silence besides: when the player falls
@@ -19,6 +21,7 @@ import os
 import re
 import struct
 import sys
+import time
 import wave
 
 # What a stream must reach to count as sound: far below any clip, far above silence.
@@ -112,9 +115,31 @@ def match_clip(stream, clip):
     return matched // size, added
 
 
-def main(folder, min_seconds, expected):
+def all_come(folder, clips):
+    try:
+        found = streams(folder)
+    except ValueError:  # a file whose header is not written yet
+        return False
+    if len(found) < len(clips):
+        return False
+    last, clip = found[len(clips) - 1], clips[-1]
+    if not clip:
+        return True
+    whole = clip_samples(clip)
+    matched = match_clip(last, whole)
+    return matched is None or matched[0] * last.frame_size >= len(whole)
+
+
+def wait_for_streams(folder, clips, seconds):
+    deadline = time.monotonic() + seconds
+    while clips and not all_come(folder, clips) and time.monotonic() < deadline:
+        time.sleep(0.25)
+
+
+def main(folder, wait_seconds, min_seconds, expected):
     expected_kinds = [stream.split("=", 1)[0] for stream in expected]
     clips = [stream.split("=", 1)[1] if "=" in stream else None for stream in expected]
+    wait_for_streams(folder, clips, wait_seconds)
     failures = []
     played, total_seconds = [], 0.0
     try:
@@ -150,6 +175,6 @@ def main(folder, min_seconds, expected):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) < 3:
+    if len(sys.argv) < 4:
         sys.exit(__doc__)
-    sys.exit(main(sys.argv[1], float(sys.argv[2]), sys.argv[3:]))
+    sys.exit(main(sys.argv[1], float(sys.argv[2]), float(sys.argv[3]), sys.argv[4:]))

@@ -14,18 +14,6 @@ start_voice_app() {
     "$prompts_folder/app" voice-prompts d5 d12
 }
 
-# Waits until the streams have come and none has grown for a second.
-wait_for_streams() { # folder, count
-  local count size last=-1
-  for _ in $(seq 40); do
-    read -r count size < <(find "$1" -name 'stream*' -printf '%s\n' |
-      awk '{ n++; s += $1 } END { print n + 0, s + 0 }')
-    ((count >= $2 && size == last)) && return
-    last=$size
-    sleep 1
-  done
-}
-
 # F9, then the streams against the clips of the time that the driver saw.
 speak_step() { # name, address, phrase
   local name=$1 address=$2 phrase=$3 status=0 spoken hour minute clips
@@ -37,9 +25,6 @@ speak_step() { # name, address, phrase
     return
   fi
   mapfile -t clips < <(spoken_clips "$hour" "$minute" "$address" "$phrase")
-  wait_for_streams "$capture" "${#clips[@]}"
-  # The last stream may still be being written: the opening and the hour clip,
-  # each played through before the next starts, are what must be whole.
   check_sound "$name" "$prompts_folder" 1.6 "${clips[@]}"
   # The next press starts afresh.
   mkdir -p "$capture-before"

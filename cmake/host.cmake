@@ -13,6 +13,10 @@ target_link_libraries(unit_tests PRIVATE vesmo_sim GTest::gtest GTest::gtest_mai
 vesmo_time_server(unit_tests "${VESMO_TIME_SERVER_URL}")
 include(GoogleTest)
 gtest_discover_tests(unit_tests DISCOVERY_TIMEOUT 60)
+# The end-to-end sound checker, tried on made-up streams.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+add_test(NAME captured_sound COMMAND Python3::Interpreter -B
+  ${CMAKE_SOURCE_DIR}/tests/e2e/captured_sound_test.py)
 
 # Figures only: `build/alarm_bench` prints them, nothing asserts on time.
 add_executable(alarm_bench bench/alarm_bench.cpp)

@@ -10,10 +10,9 @@
 marker_folder='my tools-提醒'
 
 # Has the app in the folder whose ALSA configuration (config/) is given write
-# every stream it plays to a file in capture/. The null device takes the
-# samples in any format; the file plugin keeps each stream in a file named
-# after its format, a later one of the same format in a file of its own
-# (truncate false).
+# every stream it plays to a WAVE file in capture/. The null device takes the
+# samples in any format; the file plugin keeps each stream in a file of its
+# own, numbered in the order the streams were opened (truncate false).
 capture_sound() { # folder
   local folder=$1
   mkdir -p "$folder/config/alsa" "$folder/capture"
@@ -21,8 +20,8 @@ capture_sound() { # folder
 pcm.!default {
   type file
   slave.pcm "null"
-  file "$folder/capture/%r-%c-%f.raw"
-  format "raw"
+  file "$folder/capture/stream"
+  format "wav"
   truncate false
 }
 EOF
@@ -115,10 +114,11 @@ spoken_clips() { # hour, minute, address (0: none), phrase (0: none)
   fi
 }
 
+# Waits a generous minute for the streams: a busy machine plays them late.
 check_sound() { # name, folder, least seconds, streams in order (see captured_sound.py)...
   local name=$1 folder=$2 status=0
   shift 2
-  python3 "$repo/tests/e2e/captured_sound.py" "$folder/capture" "$@" >"$work/sound.out" ||
+  python3 "$repo/tests/e2e/captured_sound.py" "$folder/capture" 60 "$@" >"$work/sound.out" ||
     status=$?
   tee -a "$work/sound.log" <"$work/sound.out" | { grep '^FAIL' || true; }
   record "$name" "$status"

@@ -190,7 +190,15 @@ null_sound=$work/null-sound
 timeout 60 wine reg add 'HKCU\Software\Wine\Drivers' /v Audio /d alsa /f >/dev/null 2>&1
 mkdir -p "$null_sound/alsa"
 echo 'pcm.!default { type null }' >"$null_sound/alsa/asoundrc"
-XDG_CONFIG_HOME=$null_sound drive sound-devices || record "Wine offers a sound device through ALSA" 1
+status=0
+XDG_CONFIG_HOME=$null_sound drive sound-devices || status=$?
+# Now and then Wine crashes (a segfault) while ending the first process that
+# used the device, after its check; the next use finds the device registered.
+if ((status >= 128)); then
+  status=0
+  XDG_CONFIG_HOME=$null_sound drive sound-devices || status=$?
+fi
+((status == 0)) || record "Wine offers a sound device through ALSA" 1
 
 # A hot key belongs to the first app that registers it, and every copy of the
 # app registers F8 and F9: the one that tries them starts first.

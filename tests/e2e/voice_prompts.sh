@@ -14,16 +14,6 @@ start_voice_app() {
     "$prompts_folder/app" voice-prompts d5 d12
 }
 
-# Waits until the streams have come and no process holds one open: Wine closes
-# each stream when its clip ends or the next cuts it, so the last has played.
-wait_for_streams() { # folder, count
-  for _ in $(seq 120); do
-    (($(find "$1" -name '*.raw*' | wc -l) >= $2)) &&
-      [[ -z $(find /proc/[0-9]*/fd -lname "$1/*" -print -quit 2>/dev/null) ]] && return
-    sleep 0.5
-  done
-}
-
 # F9, then the streams against the clips of the time that the driver saw.
 speak_step() { # name, address, phrase
   local name=$1 address=$2 phrase=$3 status=0 spoken hour minute clips
@@ -35,10 +25,6 @@ speak_step() { # name, address, phrase
     return
   fi
   mapfile -t clips < <(spoken_clips "$hour" "$minute" "$address" "$phrase")
-  wait_for_streams "$capture" "${#clips[@]}"
-  # Each clip but the last may be cut short by the next. The opening, played
-  # through before the hour starts, and the last clip, which nothing cuts,
-  # make 1.6 s at least.
   check_sound "$name" "$prompts_folder" 1.6 "${clips[@]}"
   # The next press starts afresh.
   mkdir -p "$capture-before"

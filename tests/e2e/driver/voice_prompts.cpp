@@ -83,10 +83,11 @@ void muteVoicePrompts(Report& report) {
 void speakTime(Report& report) {
   HWND window = waitForShownMainWindow(30000);
   if (!report.check(window != nullptr, L"main window shown")) return;
-  // The time decides the clips: keep clear of the turn of the minute.
+  // The time decides the clips: keep clear of the turn of the minute, by as
+  // long as a busy machine may take to hand the key to the app.
   SYSTEMTIME now{};
   GetLocalTime(&now);
-  if (now.wSecond >= 58) {
+  if (now.wSecond >= 50) {
     Sleep((61 - now.wSecond) * 1000);
     GetLocalTime(&now);
   }

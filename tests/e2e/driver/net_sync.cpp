@@ -27,10 +27,14 @@ constexpr ULONGLONG kGivenUpWithinMs = 15000;
 constexpr DWORD kAnswerWithinMs = 3000;
 constexpr ULONGLONG kSecondChoiceAfterMs = 2000;
 
+LONGLONG milliseconds(const FILETIME& time) {
+  return LONGLONG((ULONGLONG(time.dwHighDateTime) << 32 | time.dwLowDateTime) / 10000);
+}
+
 LONGLONG wallClockMs() {
   FILETIME now{};
   GetSystemTimeAsFileTime(&now);
-  return LONGLONG((ULONGLONG(now.dwHighDateTime) << 32 | now.dwLowDateTime) / 10000);
+  return milliseconds(now);
 }
 
 // Local time in ms, from the notice's "YYYY-MM-DD hh:mm:ss"; -1 when it is not that.
@@ -44,7 +48,7 @@ LONGLONG parseLocalMs(const std::wstring& text) {
   }
   FILETIME file{};
   if (!SystemTimeToFileTime(&t, &file)) return -1;
-  return LONGLONG((ULONGLONG(file.dwHighDateTime) << 32 | file.dwLowDateTime) / 10000);
+  return milliseconds(file);
 }
 
 LONGLONG localMs() {
@@ -52,7 +56,7 @@ LONGLONG localMs() {
   GetLocalTime(&now);
   FILETIME file{};
   SystemTimeToFileTime(&now, &file);
-  return LONGLONG((ULONGLONG(file.dwHighDateTime) << 32 | file.dwLowDateTime) / 10000);
+  return milliseconds(file);
 }
 
 HWND mainWindow(Report& report) {
